@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+struct Size {
+    float width = 0.f;
+    float height = 0.f;
+
+    constexpr Size() = default;
+    constexpr Size(float w, float h) : width(w), height(h) {}
+    constexpr explicit Size(const Vec2& v) : width(v.x), height(v.y) {}
+
+    constexpr Size operator*(float s) const { return {width * s, height * s}; }
+    constexpr Size operator/(float s) const { return {width / s, height / s}; }
+    constexpr Size operator+(const Size& o) const { return {width + o.width, height + o.height}; }
+    constexpr Size operator-(const Size& o) const { return {width - o.width, height - o.height}; }
+    constexpr bool operator==(const Size& o) const { return width == o.width && height == o.height; }
+    constexpr bool operator!=(const Size& o) const { return !(*this == o); }
+    constexpr Vec2 toVec2() const { return {width, height}; }
+};
+
+} // namespace engine
