@@ -3,6 +3,7 @@
 #include "engine/2d/NodeFactory.h"
 #include "engine/base/Director.h"
 #include "engine/base/RefPtr.h"
+#include "engine/math/MathUtil.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -76,7 +77,7 @@ Camera* Camera::create()
 float Camera::defaultEyeDistance(float visibleHeight)
 {
     // Half the height over tan(30°).
-    return visibleHeight / 1.1566f;
+    return visibleHeight * 0.5f / std::tan(degreesToRadians(30.f));
 }
 
 Camera* Camera::getDefaultCamera()
