@@ -230,15 +230,28 @@ TEST(PixelRenderer, RenderTargetsReceiveDrawingUntilPopped)
 
 TEST(PixelRenderer, RotatedQuadCoversItsShape)
 {
-    PixelRenderer r(40, 40);
-    r.beginFrame();
-    QuadCommand q;
-    Mat4 t = Mat4::translation({20, 20, 0}) * Mat4::rotation({0, 0, 1}, 0.785398f);
-    setQuadCorners(q, t, Rect(-10, -10, 20, 20), QuadTexCoords::fromPixelRect(Rect(0, 0, 1, 1), Size(1, 1)), kRed);
-    r.drawQuad(q);
-    EXPECT_EQ(at(r, 20, 20), kRed);
-    EXPECT_EQ(at(r, 20, 32), kRed);  // a corner of the diamond points up (14.1 from the centre)
-    EXPECT_EQ(at(r, 31, 31), Color4B(0, 0, 0, 255)); // the square's unrotated corner is empty
+    // Untextured, a smooth texture (edge mask) and a crisp one (outlined by the texture).
+    auto smooth = textureOf(solidImage(4, 4, kRed).get());
+    auto crisp = textureOf(solidImage(4, 4, kRed).get());
+    crisp->setAliasTexParameters();
+    for (Texture2D* texture : {static_cast<Texture2D*>(nullptr), smooth.get(), crisp.get()}) {
+        SCOPED_TRACE(texture ? (texture->isAntiAlias() ? "smooth" : "crisp") : "solid");
+        PixelRenderer r(40, 40);
+        r.beginFrame();
+        QuadCommand q;
+        Mat4 t = Mat4::translation({20, 20, 0}) * Mat4::rotation({0, 0, 1}, 0.785398f);
+        setQuadCorners(q, t, Rect(-10, -10, 20, 20), QuadTexCoords::fromPixelRect(Rect(0, 0, 4, 4), Size(4, 4)), kWhite);
+        q.texture = texture;
+        if (!texture)
+            for (auto& c : q.corners)
+                c.color = kRed;
+        r.drawQuad(q);
+        EXPECT_EQ(at(r, 20, 20), kRed);
+        EXPECT_EQ(at(r, 20, 32), kRed); // a corner of the diamond points up (14.1 from the centre)
+        EXPECT_EQ(at(r, 31, 20), kRed);
+        EXPECT_EQ(at(r, 31, 31), Color4B(0, 0, 0, 255)); // the square's unrotated corner is empty
+        EXPECT_EQ(at(r, 20, 36), Color4B(0, 0, 0, 255));
+    }
 }
 
 TEST(PixelRenderer, BadTriangleIndicesAndDegenerateShapesDrawNothing)
