@@ -48,6 +48,8 @@ TEST_F(FileUtilsTest, RefusesNamesThatLeaveTheRoots)
         ".%2e/secret.txt",
         "%252e%252e/secret.txt",
         "img/%2e%2e/%2e%2e/secret.txt",
+        "img/..%2f..%2fsecret.txt",
+        "img%2f%2e%2e%5c%2e%2e%5csecret.txt",
         std::string("img/a.png\0/../x", 15),
         "img/a.png\n",
         "/etc/passwd",
@@ -89,7 +91,7 @@ TEST_F(FileUtilsTest, AcceptsHarmlessSpellingsAndItsOwnFullPaths)
     // A name with "%" that does not decode to ".." is an ordinary file name.
     resources.writeFile("100%.txt", "P");
     EXPECT_EQ(files->getStringFromFile("100%.txt"), "P");
-    EXPECT_TRUE(FileUtils::isAllowedRelativeName("a/..b/c.."));
+    EXPECT_TRUE(FileUtils::isAllowedRelativeName("a/..b/c../%2e"));
     EXPECT_FALSE(FileUtils::isAllowedRelativeName("/a"));
 }
 
