@@ -1,5 +1,7 @@
 #include "engine/platform/Clock.h"
 
+#include "tests/support/ScopedManualClock.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,8 +54,8 @@ TEST_F(ClockTest, ManualClockGivesLocalFieldsInItsFixedZone)
 
 TEST_F(ClockTest, ManualClockMovesOnlyWhenTold)
 {
-    auto clock = std::make_shared<ManualClockSource>(1000);
-    Clock::setSource(clock);
+    testsupport::ScopedManualClock scoped(1000);
+    ManualClockSource* clock = &scoped.clock();
     EXPECT_EQ(Clock::time(), 1000);
     EXPECT_EQ(Clock::time(), 1000);
     clock->setTime(10, 2500000);
