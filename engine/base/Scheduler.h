@@ -101,6 +101,8 @@ private:
     void insertUpdate(std::unique_ptr<UpdateEntry> entry);
     void removeUpdateEntry(UpdateEntry* entry);
     void removeTimer(Timer* timer);
+    // Flags a live timer as removed and keeps the per-target count right.
+    void markTimerRemoved(Timer& timer);
     Timer* findTimer(const std::string& key, const void* target) const;
     // Advances one timer; returns false when it is used up.
     bool advanceTimer(Timer& timer, float dt);
@@ -114,6 +116,8 @@ private:
     std::vector<std::unique_ptr<Timer>> _pendingTimers;
     std::unordered_map<const void*, UpdateEntry*> _updateByTarget;
     std::unordered_map<const void*, bool> _paused;
+    // Live timers per target, so targets without timers (most nodes) are passed over at once.
+    std::unordered_map<const void*, std::size_t> _timerCountByTarget;
     bool _updating = false;
     bool _needsCompact = false;
 };
