@@ -42,6 +42,12 @@ public:
     // scheduling it again replaces the callback and priority (and moves it behind the other
     // updates of that priority). `paused` pauses the target (schedules and all) if true.
     void scheduleUpdate(const void* target, int priority, bool paused, std::function<void(float)> callback);
+    // Same, calling `target->update(dt)`.
+    template <typename T>
+    void scheduleUpdate(T* target, int priority, bool paused)
+    {
+        scheduleUpdate(target, priority, paused, [target](float dt) { target->update(dt); });
+    }
     void unscheduleUpdate(const void* target);
     bool isUpdateScheduled(const void* target) const;
 
