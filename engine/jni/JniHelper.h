@@ -59,7 +59,8 @@ public:
     // Clears a pending exception; returns whether there was one.
     static bool clearPendingException(JNIEnv* env);
 
-    // Static calls. Arguments may be int, bool, std::string or const char* (passed as Java strings).
+    // Static calls. Arguments may be int, bool, std::string or const char* (passed as Java strings),
+    // or a jobject the caller owns.
     // The void form returns whether the method was found and called.
     template <typename... Args>
     static bool callStaticVoidMethod(const std::string& className, const std::string& methodName,
@@ -83,6 +84,7 @@ private:
         jboolean convert(bool value) const { return value ? JNI_TRUE : JNI_FALSE; }
         jstring convert(const std::string& value);
         jstring convert(const char* value) { return convert(std::string(value ? value : "")); }
+        jobject convert(jobject value) const { return value; } // passed as it is, not deleted
 
     private:
         JNIEnv* _env;

@@ -2,6 +2,7 @@
 
 #include "platform/Aes128.h"
 #include "platform/Base64.h"
+#include "tests/platform/BridgeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,34 @@ TEST(NativeCipher, KeyIsTheBuildSetting)
     for (std::size_t i = 0; i < key.size(); ++i)
         EXPECT_EQ(key[i], std::stoi(hex.substr(2 * i, 2), nullptr, 16)) << i;
     EXPECT_EQ(getKey(), key);
+}
+
+// The natives as the shell calls them: registered by JNI_OnLoad for the cipher class, with the
+// library's own key, from the main thread and from a Java thread.
+using NativeCipherJniTest = BridgeFixture;
+
+TEST_F(NativeCipherJniTest, ShellEncodesAndDecodesThroughTheRegisteredNatives)
+{
+    const char* kCipher = "com/qen/match3/NdkCipher";
+    const char* kSignature = "(Ljava/lang/Object;Ljava/lang/String;)Ljava/lang/String;";
+    EXPECT_EQ(register_ndk_load(env), 2);
+    const std::array<std::uint8_t, 16> key = getKey();
+    const auto javaCall = [&](const char* method, const std::string& text) {
+        return engine::JniHelper::callStaticMethod(std::string("<not called>"), kCipher, method, kSignature,
+                                                   static_cast<jobject>(nullptr), text);
+    };
+    const std::string texts[] = {"", "player-42", sampleText(47), "caf\xC3\xA9 \xF0\x9F\x98\x80"};
+    for (const std::string& text : texts) {
+        const std::string coded = javaCall("encode", text);
+        EXPECT_EQ(coded, AES_128_ECB_PKCS5Padding_Encrypt(text, key.data()));
+        EXPECT_EQ(javaCall("decode", coded), text);
+        EXPECT_EQ(engine::JniHelper::callStaticMethod(std::string("<not called>"), kCipher, "roundTripOnThread",
+                                                      "(Ljava/lang/String;)Ljava/lang/String;", text),
+                  text);
+    }
+    EXPECT_EQ(javaCall("decode", "not base64!"), "");
+    EXPECT_EQ(javaCall("decode", "Zm9vYmFy"), "");
+    EXPECT_FALSE(env->ExceptionCheck());
 }
 
 } // namespace
