@@ -42,18 +42,6 @@ constexpr std::uint8_t xtime(std::uint8_t value)
     return static_cast<std::uint8_t>((value << 1) ^ ((value & 0x80) ? 0x1b : 0x00));
 }
 
-std::uint8_t multiply(std::uint8_t value, std::uint8_t factor)
-{
-    std::uint8_t product = 0;
-    while (factor) {
-        if (factor & 1)
-            product ^= value;
-        value = xtime(value);
-        factor >>= 1;
-    }
-    return product;
-}
-
 // The state is kept column by column, as the block's bytes are: state[4 * column + row].
 using State = std::uint8_t[16];
 
@@ -69,41 +57,49 @@ void subBytes(State state, const std::uint8_t* box)
         state[i] = box[state[i]];
 }
 
-// Row r moves r columns to the left (encryption) or to the right (decryption).
-void shiftRows(State state, bool inverse)
+// Row r moves r columns to the left (encryption) or to the right (decryption); the tables give,
+// for each byte of the result, the byte of the state it comes from.
+constexpr std::uint8_t kShiftFrom[16] = {0, 5, 10, 15, 4, 9, 14, 3, 8, 13, 2, 7, 12, 1, 6, 11};
+constexpr std::uint8_t kInverseShiftFrom[16] = {0, 13, 10, 7, 4, 1, 14, 11, 8, 5, 2, 15, 12, 9, 6, 3};
+
+void shiftRows(State state, const std::uint8_t* from)
 {
     State shifted;
-    for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row) {
-            const int from = inverse ? (column - row + 4) % 4 : (column + row) % 4;
-            shifted[4 * column + row] = state[4 * from + row];
-        }
-    }
+    for (int i = 0; i < 16; ++i)
+        shifted[i] = state[from[i]];
     std::memcpy(state, shifted, sizeof(State));
+}
+
+// One column times the matrix {02 03 01 01}.
+inline void mixColumn(std::uint8_t* c)
+{
+    const std::uint8_t a0 = c[0], a1 = c[1], a2 = c[2], a3 = c[3];
+    const std::uint8_t all = a0 ^ a1 ^ a2 ^ a3;
+    c[0] = a0 ^ all ^ xtime(a0 ^ a1);
+    c[1] = a1 ^ all ^ xtime(a1 ^ a2);
+    c[2] = a2 ^ all ^ xtime(a2 ^ a3);
+    c[3] = a3 ^ all ^ xtime(a3 ^ a0);
 }
 
 void mixColumns(State state)
 {
-    for (int column = 0; column < 4; ++column) {
-        std::uint8_t* c = state + 4 * column;
-        const std::uint8_t a0 = c[0], a1 = c[1], a2 = c[2], a3 = c[3];
-        const std::uint8_t all = a0 ^ a1 ^ a2 ^ a3;
-        c[0] = a0 ^ all ^ xtime(a0 ^ a1);
-        c[1] = a1 ^ all ^ xtime(a1 ^ a2);
-        c[2] = a2 ^ all ^ xtime(a2 ^ a3);
-        c[3] = a3 ^ all ^ xtime(a3 ^ a0);
-    }
+    for (int column = 0; column < 4; ++column)
+        mixColumn(state + 4 * column);
 }
 
+// The inverse matrix {0e 0b 0d 09} equals {02 03 01 01} times {05 00 04 00}: the second factor is
+// a cheap pre-step before the forward mixing.
 void inverseMixColumns(State state)
 {
     for (int column = 0; column < 4; ++column) {
         std::uint8_t* c = state + 4 * column;
-        const std::uint8_t a0 = c[0], a1 = c[1], a2 = c[2], a3 = c[3];
-        c[0] = multiply(a0, 14) ^ multiply(a1, 11) ^ multiply(a2, 13) ^ multiply(a3, 9);
-        c[1] = multiply(a0, 9) ^ multiply(a1, 14) ^ multiply(a2, 11) ^ multiply(a3, 13);
-        c[2] = multiply(a0, 13) ^ multiply(a1, 9) ^ multiply(a2, 14) ^ multiply(a3, 11);
-        c[3] = multiply(a0, 11) ^ multiply(a1, 13) ^ multiply(a2, 9) ^ multiply(a3, 14);
+        const std::uint8_t u = xtime(xtime(c[0] ^ c[2]));
+        const std::uint8_t v = xtime(xtime(c[1] ^ c[3]));
+        c[0] ^= u;
+        c[1] ^= v;
+        c[2] ^= u;
+        c[3] ^= v;
+        mixColumn(c);
     }
 }
 
@@ -135,7 +131,7 @@ void Aes128::encryptBlock(const std::uint8_t* in, std::uint8_t* out) const
     addRoundKey(state, &_roundKeys[0]);
     for (int round = 1; round <= 10; ++round) {
         subBytes(state, kSBox);
-        shiftRows(state, false);
+        shiftRows(state, kShiftFrom);
         if (round != 10)
             mixColumns(state);
         addRoundKey(state, &_roundKeys[16 * round]);
@@ -149,7 +145,7 @@ void Aes128::decryptBlock(const std::uint8_t* in, std::uint8_t* out) const
     std::memcpy(state, in, 16);
     addRoundKey(state, &_roundKeys[160]);
     for (int round = 9; round >= 0; --round) {
-        shiftRows(state, true);
+        shiftRows(state, kInverseShiftFrom);
         subBytes(state, kInverseSBox.values);
         addRoundKey(state, &_roundKeys[16 * round]);
         if (round != 0)
