@@ -165,21 +165,28 @@ void JniHelper::setClassLoaderFrom(JNIEnv* env, jclass anyAppClass)
 {
     if (!env || !anyAppClass)
         return;
-    clearClassLoader();
-    jclass classClass = env->FindClass("java/lang/Class");
-    jclass loaderClass = env->FindClass("java/lang/ClassLoader");
+    clearClassLoader(); // so the lookups below go through FindClass
+    jclass classClass = findClass(env, "java/lang/Class");
+    jclass loaderClass = findClass(env, "java/lang/ClassLoader");
+    jmethodID getLoader = nullptr;
+    jmethodID loadClass = nullptr;
     if (classClass && loaderClass) {
-        jmethodID getLoader = env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
-        jmethodID loadClass = getLoader ? env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;") : nullptr;
-        jobject loader = loadClass ? env->CallObjectMethod(anyAppClass, getLoader) : nullptr;
-        if (loader && !env->ExceptionCheck()) {
+        getLoader = env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
+        if (clearPendingException(env))
+            getLoader = nullptr;
+        loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+        if (clearPendingException(env))
+            loadClass = nullptr;
+    }
+    if (getLoader && loadClass) {
+        jobject loader = env->CallObjectMethod(anyAppClass, getLoader);
+        if (!clearPendingException(env) && loader) {
             g_classLoader = env->NewGlobalRef(loader);
             g_loadClassMethod = loadClass;
         }
         if (loader)
             env->DeleteLocalRef(loader);
     }
-    clearPendingException(env);
     if (classClass)
         env->DeleteLocalRef(classClass);
     if (loaderClass)

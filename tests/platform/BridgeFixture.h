@@ -32,6 +32,8 @@ protected:
     void TearDown() override
     {
         EXPECT_FALSE(env->ExceptionCheck());
+        const std::string messages = testsupport::TestJvm::takeMessages();
+        EXPECT_EQ(messages.find("WARNING"), std::string::npos) << messages;
         JavaBridgeConfig::current() = JavaBridgeConfig{};
         engine::JniHelper::setJavaVM(testsupport::TestJvm::vm());
         QenSDK::reset();

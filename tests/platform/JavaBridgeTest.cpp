@@ -3,62 +3,99 @@
 #include "tests/platform/BridgeFixture.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
 using JavaBridgeTest = BridgeFixture;
 
-TEST_F(JavaBridgeTest, EveryOutwardMethodIsCalledWithItsSignatureAndArguments)
+struct OutwardCall {
+    std::function<void()> call;
+    const char* recorded;
+};
+
+// Every outward call once, with what the stand-in records for it.
+std::vector<OutwardCall> everyOutwardCall()
 {
     JavaBridge& bridge = JavaBridge::getInstance();
-    const struct {
-        std::function<void()> call;
-        const char* recorded;
-    } cases[] = {
-        {[&] { bridge.showBanner(2); }, "showBanner(2)"},
-        {[&] { bridge.closeBanner(); }, "closeBanner()"},
-        {[&] { bridge.showFullAd("passlevel"); }, "showFullAd(passlevel)"},
-        {[&] { bridge.hasFull("passlevel"); }, "hasFull(passlevel)"},
-        {[&] { bridge.showRewardAd("freevideo", 7); }, "showRewardAd(freevideo,7)"},
-        {[&] { bridge.hasRewardAd("freevideo"); }, "hasRewardAd(freevideo)"},
-        {[&] { bridge.showNativeBanner("native", 1, -2, "config.json"); }, "showNativeBanner(native,1,-2,config.json)"},
-        {[&] { bridge.showNativeBanner("native2", 10, 20, 300, 400, "config.json"); },
+    return {
+        {[&bridge] { bridge.showBanner(2); }, "showBanner(2)"},
+        {[&bridge] { bridge.closeBanner(); }, "closeBanner()"},
+        {[&bridge] { bridge.showFullAd("passlevel"); }, "showFullAd(passlevel)"},
+        {[&bridge] { bridge.hasFull("passlevel"); }, "hasFull(passlevel)"},
+        {[&bridge] { bridge.showRewardAd("freevideo", 7); }, "showRewardAd(freevideo,7)"},
+        {[&bridge] { bridge.hasRewardAd("freevideo"); }, "hasRewardAd(freevideo)"},
+        {[&bridge] { bridge.showNativeBanner("native", 1, -2, "config.json"); }, "showNativeBanner(native,1,-2,config.json)"},
+        {[&bridge] { bridge.showNativeBanner("native2", 10, 20, 300, 400, "config.json"); },
          "showNativeBanner(native2,10,20,300,400,config.json)"},
-        {[&] { bridge.closeNativeBanner("native2"); }, "closeNativeBanner(native2)"},
-        {[&] { bridge.hasDeliciousBannerAd(); }, "hasDeliciousBannerAd()"},
-        {[&] { bridge.showDeliciousBannerAd(1, 2, 3, 4, "delicious/delicious.json"); },
+        {[&bridge] { bridge.closeNativeBanner("native2"); }, "closeNativeBanner(native2)"},
+        {[&bridge] { bridge.hasDeliciousBannerAd(); }, "hasDeliciousBannerAd()"},
+        {[&bridge] { bridge.showDeliciousBannerAd(1, 2, 3, 4, "delicious/delicious.json"); },
          "showDeliciousBannerAd(1,2,3,4,delicious/delicious.json)"},
-        {[&] { bridge.closeDeliciousBannerAd(); }, "closeDeliciousBannerAd()"},
-        {[&] { bridge.hasDeliciousIconAd(); }, "hasDeliciousIconAd()"},
-        {[&] { bridge.showDeliciousIconAd(5, 6, 7, 8, "delicious/delicious.json"); },
+        {[&bridge] { bridge.closeDeliciousBannerAd(); }, "closeDeliciousBannerAd()"},
+        {[&bridge] { bridge.hasDeliciousIconAd(); }, "hasDeliciousIconAd()"},
+        {[&bridge] { bridge.showDeliciousIconAd(5, 6, 7, 8, "delicious/delicious.json"); },
          "showDeliciousIconAd(5,6,7,8,delicious/delicious.json)"},
-        {[&] { bridge.closeDeliciousIconAd(); }, "closeDeliciousIconAd()"},
-        {[&] { bridge.pay(104); }, "pay(104)"},
-        {[&] { bridge.rate(); }, "rate()"},
-        {[&] { bridge.toast("caf\xC3\xA9 \xF0\x9F\x98\x80"); }, "toast(caf\xC3\xA9 \xF0\x9F\x98\x80)"},
-        {[&] { bridge.pauseGame(); }, "pauseGame()"},
-        {[&] { bridge.onQuit(); }, "onQuit()"},
-        {[&] { bridge.clickUrl("https://example.invalid/page"); }, "clickUrl(https://example.invalid/page)"},
-        {[&] { bridge.hasNotch(); }, "hasNotch()"},
-        {[&] { bridge.PostEmail("support@example.invalid", "mail_subject"); },
+        {[&bridge] { bridge.closeDeliciousIconAd(); }, "closeDeliciousIconAd()"},
+        {[&bridge] { bridge.pay(104); }, "pay(104)"},
+        {[&bridge] { bridge.rate(); }, "rate()"},
+        {[&bridge] { bridge.toast("caf\xC3\xA9 \xF0\x9F\x98\x80"); }, "toast(caf\xC3\xA9 \xF0\x9F\x98\x80)"},
+        {[&bridge] { bridge.pauseGame(); }, "pauseGame()"},
+        {[&bridge] { bridge.onQuit(); }, "onQuit()"},
+        {[&bridge] { bridge.clickUrl("https://example.invalid/page"); }, "clickUrl(https://example.invalid/page)"},
+        {[&bridge] { bridge.hasNotch(); }, "hasNotch()"},
+        {[&bridge] { bridge.PostEmail("support@example.invalid", "mail_subject"); },
          "PostEmail(support@example.invalid,mail_subject)"},
-        {[&] { bridge.getConfig(kConfigGameVersion); }, "getConfig(9)"},
-        {[&] { bridge.getExtraData(); }, "getExtraData()"},
-        {[&] { bridge.getRemoteConfigBoolean("isA_firstgift "); }, "getRemoteConfigBoolean([isA_firstgift ])"},
-        {[&] { bridge.getRemoteConfigInt("home_showads_seconds"); }, "getRemoteConfigInt([home_showads_seconds])"},
-        {[&] { bridge.getRemoteConfigString("NewVersion"); }, "getRemoteConfigString([NewVersion])"},
-        {[&] { bridge.trackEvent("Interad_Impressions", "default,default"); },
+        {[&bridge] { bridge.getConfig(kConfigGameVersion); }, "getConfig(9)"},
+        {[&bridge] { bridge.getExtraData(); }, "getExtraData()"},
+        {[&bridge] { bridge.getRemoteConfigBoolean("isA_firstgift "); }, "getRemoteConfigBoolean([isA_firstgift ])"},
+        {[&bridge] { bridge.getRemoteConfigInt("home_showads_seconds"); }, "getRemoteConfigInt([home_showads_seconds])"},
+        {[&bridge] { bridge.getRemoteConfigString("NewVersion"); }, "getRemoteConfigString([NewVersion])"},
+        {[&bridge] { bridge.trackEvent("Interad_Impressions", "default,default"); },
          "trackEvent(Interad_Impressions,default,default)"},
-        {[&] { bridge.logFinishTutorial("UnlockLevel_30"); }, "logFinishTutorial(UnlockLevel_30)"},
-        {[&] { bridge.logFinishLevel("PassLevel_300"); }, "logFinishLevel(PassLevel_300)"},
-        {[&] { bridge.callVoidMethod("pauseGame"); }, "pauseGame()"},
-        {[&] { bridge.callTextMethod("toast", ""); }, "toast()"},
+        {[&bridge] { bridge.logFinishTutorial("UnlockLevel_30"); }, "logFinishTutorial(UnlockLevel_30)"},
+        {[&bridge] { bridge.logFinishLevel("PassLevel_300"); }, "logFinishLevel(PassLevel_300)"},
+        {[&bridge] { bridge.callVoidMethod("pauseGame"); }, "pauseGame()"},
+        {[&bridge] { bridge.callTextMethod("toast", ""); }, "toast()"},
     };
-    for (const auto& c : cases) {
+}
+
+std::function<void()> g_nativeFrameBody;
+
+void JNICALL runNativeFrameBody(JNIEnv*, jclass)
+{
+    g_nativeFrameBody();
+}
+
+TEST_F(JavaBridgeTest, EveryOutwardMethodIsCalledWithItsSignatureAndArguments)
+{
+    for (const auto& c : everyOutwardCall()) {
         c.call();
         EXPECT_EQ(takeCalls(), c.recorded);
         EXPECT_FALSE(env->ExceptionCheck()) << c.recorded;
     }
+}
+
+// Inside a native frame the VM reserves 32 local references; three rounds of every call would
+// far exceed that if a call left one behind, and the VM would warn (see the fixture).
+TEST_F(JavaBridgeTest, CallsLeaveNoLocalReferenceBehind)
+{
+    const JNINativeMethod frame = {const_cast<char*>("nativeFrame"), const_cast<char*>("()V"),
+                                   reinterpret_cast<void*>(&runNativeFrameBody)};
+    ASSERT_EQ(engine::JniHelper::registerNatives(env, kBridge, &frame, 1), 1);
+    int calls = 0;
+    g_nativeFrameBody = [&calls] {
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& c : everyOutwardCall()) {
+                c.call();
+                ++calls;
+            }
+        }
+    };
+    ASSERT_TRUE(engine::JniHelper::callStaticVoidMethod(kBridge, "runInNativeFrame", "()V"));
+    g_nativeFrameBody = nullptr;
+    EXPECT_EQ(calls, 3 * static_cast<int>(everyOutwardCall().size()));
+    EXPECT_NE(takeCalls(), "");
 }
 
 TEST_F(JavaBridgeTest, AnswersOfTheShellComeBack)

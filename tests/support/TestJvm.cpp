@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
 #include <vector>
 
 // The VM uses SIGSEGV for its own purposes (null checks, safepoints); AddressSanitizer must let it.
@@ -18,6 +22,24 @@ namespace testsupport {
 namespace {
 
 JavaVM* g_vm = nullptr;
+
+std::mutex g_messagesMutex;
+std::string g_messages;
+
+// The VM's own printing, kept for takeMessages.
+jint JNICALL keepMessage(FILE* stream, const char* format, va_list arguments)
+{
+    va_list copy;
+    va_copy(copy, arguments);
+    char buffer[1024];
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
+    va_end(copy);
+    if (length > 0) {
+        std::lock_guard<std::mutex> lock(g_messagesMutex);
+        g_messages.append(buffer, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof buffer - 1));
+    }
+    return std::vfprintf(stream ? stream : stderr, format, arguments);
+}
 
 } // namespace
 
@@ -35,6 +57,8 @@ JNIEnv* TestJvm::env(const std::string& classPath)
         std::vector<JavaVMOption> options;
         for (std::string& text : texts)
             options.push_back(JavaVMOption{text.data(), nullptr});
+        std::string hook = "vfprintf";
+        options.push_back(JavaVMOption{hook.data(), reinterpret_cast<void*>(&keepMessage)});
         JavaVMInitArgs args{};
         args.version = JNI_VERSION_1_8;
         args.nOptions = static_cast<jint>(options.size());
@@ -49,6 +73,14 @@ JNIEnv* TestJvm::env(const std::string& classPath)
     }
     engine::JniHelper::setJavaVM(g_vm);
     return engine::JniHelper::getEnv();
+}
+
+std::string TestJvm::takeMessages()
+{
+    std::lock_guard<std::mutex> lock(g_messagesMutex);
+    std::string taken;
+    taken.swap(g_messages);
+    return taken;
 }
 
 } // namespace testsupport

@@ -15,6 +15,11 @@ public:
     // cannot be created.
     static JNIEnv* env(const std::string& classPath = std::string());
     static JavaVM* vm();
+
+    // What the VM printed since the last take (its -Xcheck:jni warnings among it: a missed
+    // exception check, or more local references alive in a native frame than it reserved).
+    // Everything is also echoed to stderr.
+    static std::string takeMessages();
 };
 
 } // namespace testsupport

@@ -21,6 +21,8 @@ protected:
     void TearDown() override
     {
         EXPECT_FALSE(env->ExceptionCheck());
+        const std::string messages = testsupport::TestJvm::takeMessages();
+        EXPECT_EQ(messages.find("WARNING"), std::string::npos) << messages;
         JniHelper::setJavaVM(testsupport::TestJvm::vm());
     }
     JNIEnv* env = nullptr;

@@ -126,6 +126,11 @@ public class QenBridge {
     public static native void hal();
     public static native void pv();
 
+    // A native the test registers itself, and a Java method that calls it: the test's code then runs
+    // inside a native frame, where the VM counts the local references it leaves alive.
+    public static native void nativeFrame();
+    public static void runInNativeFrame() { nativeFrame(); }
+
     // Calls the named native from a new Java thread, with the arguments it takes from this list,
     // and waits for the thread to end. Returns the name of an unknown native, or of a thread that
     // failed, and "" when the call went through.
