@@ -1,7 +1,6 @@
 #include "platform/MacSDK.h"
 
-#include "engine/platform/FileUtils.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFileRoots.h"
 
 #include <gtest/gtest.h>
 
@@ -9,25 +8,14 @@ namespace {
 
 class MacSDKTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        engine::FileUtils::destroyInstance();
-        engine::FileUtils::getInstance()->setResourceRoot(resources.path());
-        engine::FileUtils::getInstance()->setWritablePath(writable.path());
-        MacSDK::reset();
-    }
-    void TearDown() override
-    {
-        MacSDK::reset();
-        engine::FileUtils::destroyInstance();
-    }
-    testsupport::TempDir resources;
-    testsupport::TempDir writable;
+    void SetUp() override { MacSDK::reset(); }
+    void TearDown() override { MacSDK::reset(); }
+    testsupport::TempFileRoots roots;
 };
 
 TEST_F(MacSDKTest, PathWalksMembersUntilOneIsMissingOrNotAnObject)
 {
-    resources.writeFile("raw/default.json", R"({"ads":{"home":{"seconds":30},"on":true},"isA_firstgift ":false,"n":4})");
+    roots.writeResource("raw/default.json", R"({"ads":{"home":{"seconds":30},"on":true},"isA_firstgift ":false,"n":4})");
     EXPECT_EQ(MacSDK::getRemoteConfig("ads.home.seconds").GetInt(), 30);
     EXPECT_TRUE(MacSDK::getRemoteConfig("ads.on").GetBool());
     EXPECT_TRUE(MacSDK::getRemoteConfig("isA_firstgift ").IsBool());
@@ -41,9 +29,9 @@ TEST_F(MacSDKTest, PathWalksMembersUntilOneIsMissingOrNotAnObject)
 
 TEST_F(MacSDKTest, FileIsReadOnceForTheProcess)
 {
-    resources.writeFile("raw/default.json", R"({"v":1})");
+    roots.writeResource("raw/default.json", R"({"v":1})");
     EXPECT_EQ(MacSDK::getRemoteConfig("v").GetInt(), 1);
-    resources.writeFile("raw/default.json", R"({"v":2})");
+    roots.writeResource("raw/default.json", R"({"v":2})");
     EXPECT_EQ(MacSDK::getRemoteConfig("v").GetInt(), 1);
     MacSDK::reset();
     EXPECT_EQ(MacSDK::getRemoteConfig("v").GetInt(), 2);
@@ -55,7 +43,7 @@ TEST_F(MacSDKTest, MissingShortOrNonObjectFilesGiveAnEmptyDocument)
     for (const char* content : contents) {
         MacSDK::reset();
         if (content)
-            resources.writeFile("raw/default.json", content);
+            roots.writeResource("raw/default.json", content);
         const rapidjson::Value& whole = MacSDK::getRemoteConfig("a");
         ASSERT_TRUE(whole.IsObject()) << (content ? content : "(no file)");
         EXPECT_EQ(whole.MemberCount(), 0u) << (content ? content : "(no file)");
