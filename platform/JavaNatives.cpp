@@ -22,7 +22,7 @@ void postToMainThread(Function&& function)
 
 bool toBool(jboolean value)
 {
-    return value == JNI_TRUE;
+    return value != JNI_FALSE;
 }
 
 void JNICALL nativeNetworkStatus(JNIEnv*, jclass, jboolean connected)

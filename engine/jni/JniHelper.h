@@ -66,7 +66,7 @@ public:
     static bool callStaticVoidMethod(const std::string& className, const std::string& methodName,
                                      const std::string& signature, const Args&... args);
     // Result is bool, int or std::string; `fallback` is returned when the method cannot be found
-    // (and, for text, when the method returns null or throws).
+    // or throws, and for text also when it returns null.
     template <typename Result, typename... Args>
     static Result callStaticMethod(Result fallback, const std::string& className, const std::string& methodName,
                                    const std::string& signature, const Args&... args);
