@@ -7,6 +7,7 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/Rotate.h"
 #include "engine/action/Sequence.h"
+#include "engine/action/Spawn.h"
 
 namespace {
 
@@ -111,6 +112,35 @@ TEST_F(RepeatForever, ZeroLengthRoundRunsOncePerFrame)
     node->runAction(engine::RepeatForever::create(engine::Sequence::create(engine::CallFunc::create([&] { ++calls; }))));
     frames(4);
     EXPECT_EQ(calls, 4);
+}
+
+// Inside a sequence or a spawn it keeps going, and makes its holder endless.
+TEST_F(RepeatForever, KeepsGoingInsideASequenceOrASpawn)
+{
+    int count = 0;
+    int after = 0;
+    engine::Sequence* sequence = engine::Sequence::create(engine::DelayTime::create(0.05f),
+                                                          engine::RepeatForever::create(tick(0.1f, &count)),
+                                                          engine::CallFunc::create([&] { ++after; }));
+    EXPECT_TRUE(sequence->isEndless());
+    node->runAction(sequence);
+    frames(3 + 60);
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAllActions();
+
+    count = 0;
+    engine::RefPtr<engine::Spawn> spawn = engine::Spawn::create(
+        engine::MoveBy::create(0.1f, engine::Vec2(10.f, 0.f)), engine::RepeatForever::create(tick(0.1f, &count)));
+    EXPECT_TRUE(spawn->isEndless());
+    node->runAction(engine::Repeat::create(spawn, 2));
+    frames(6);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.f);
+    frames(54);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.f) << "the move ran once; the spawn never ends";
+    EXPECT_EQ(count, 10);
+    EXPECT_FALSE(engine::Sequence::create(engine::DelayTime::create(1.f))->isEndless());
 }
 
 TEST_F(RepeatForever, ReverseAndClone)
