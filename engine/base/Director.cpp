@@ -153,6 +153,16 @@ Vec2 Director::getVisibleOrigin() const
     return _view ? _view->getVisibleOrigin() : Vec2();
 }
 
+Vec2 Director::convertToGL(const Vec2& uiPoint) const
+{
+    return Vec2(uiPoint.x, getWinSize().height - uiPoint.y);
+}
+
+Vec2 Director::convertToUI(const Vec2& glPoint) const
+{
+    return Vec2(glPoint.x, getWinSize().height - glPoint.y);
+}
+
 // --- Driving ---------------------------------------------------------------------------------
 
 void Director::visitRunningScene()

@@ -87,6 +87,9 @@ public:
     Size getWinSize() const;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
+    // Design points with a top-left origin (view space) to GL space (bottom-left) and back.
+    Vec2 convertToGL(const Vec2& uiPoint) const;
+    Vec2 convertToUI(const Vec2& glPoint) const;
 
     // --- Driving -----------------------------------------------------------------------------
     void stepFrame();
