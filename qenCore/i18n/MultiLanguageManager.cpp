@@ -91,6 +91,14 @@ bool MultiLanguageManager::loadTranslations(InputStream& stream, Translations& o
     return !stream.failed();
 }
 
+bool MultiLanguageManager::loadTranslationsFromStream(InputStream& stream)
+{
+    Translations loaded;
+    if (!loadTranslations(stream, loaded)) return false;
+    _translations = std::move(loaded);
+    return true;
+}
+
 bool MultiLanguageManager::isLanguageExist(const std::string& tag) const
 {
     return _indexByTag.count(tag) != 0;
@@ -115,12 +123,7 @@ void MultiLanguageManager::changeLanguageByTag(const std::string& tag)
     if (known == _indexByTag.end()) return;
 
     const std::string path = "i18n/" + tag + "/data.bin";
-    loadDataFile(path, [this](InputStream& stream) {
-        Translations loaded;
-        if (!loadTranslations(stream, loaded)) return false;
-        _translations = std::move(loaded);
-        return true;
-    });
+    loadDataFile(path, [this](InputStream& stream) { return loadTranslationsFromStream(stream); });
 
     _currentTag = tag;
     _currentIndex = known->second;
