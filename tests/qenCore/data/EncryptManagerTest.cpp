@@ -1,6 +1,12 @@
 #include "qenCore/data/EncryptManager.h"
 
+#include "engine/base/RefPtr.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/support/DataFileWriters.h"
+#include "tests/support/ResourceFolder.h"
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +50,57 @@ TEST(EncryptManager, UnreadableContainersGiveNothing)
         {"empty", ""},
     };
     for (const auto& c : cases) EXPECT_TRUE(cc::EncryptManager::imageFileFromContainer(bytesOf(c.second)).empty()) << c.first;
+}
+
+class EncryptImageTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::TextureCache::destroyInstance(); }
+    void TearDown() override { engine::TextureCache::destroyInstance(); }
+
+    static std::vector<unsigned char> pixelsOf(const engine::Image* image)
+    {
+        return std::vector<unsigned char>(image->getData(), image->getData() + image->getDataLen());
+    }
+
+    testsupport::ResourceFolder folder;
+    const std::string png = testsupport::makePng(2, 2, {0xFF0000FFu, 0x00FF00FFu, 0x0000FF80u, 0xFFFFFF00u});
+};
+
+TEST_F(EncryptImageTest, BothFormsDecodeToTheSamePixelsAsTheFile)
+{
+    engine::RefPtr<engine::Image> original = engine::adoptRef(new engine::Image());
+    ASSERT_TRUE(original->initWithImageData(bytesOf(png).data(), png.size()));
+
+    folder.write("ui/title.bin", testsupport::pngContainer(png));
+    folder.write("ui/whole.bin", testsupport::imageContainer(1, png));
+    for (const char* name : {"ui/title.png", "ui/whole.jpg"}) {
+        SCOPED_TRACE(name);
+        engine::Texture2D* texture = cc::EncryptManager::addEncryptImage(name);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getPixelsWide(), 2);
+        EXPECT_EQ(texture->getPixelsHigh(), 2);
+        EXPECT_EQ(pixelsOf(texture->getImage()), pixelsOf(original.get()));
+    }
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("ui/title.bin"), nullptr);
+}
+
+TEST_F(EncryptImageTest, SecondRequestComesFromTheCache)
+{
+    const std::string path = folder.write("ui/title.bin", testsupport::pngContainer(png));
+    engine::Texture2D* first = cc::EncryptManager::addEncryptImage("ui/title.png");
+    ASSERT_NE(first, nullptr);
+    std::remove(path.c_str()); // a second read would fail now
+    EXPECT_EQ(cc::EncryptManager::addEncryptImage("ui/title.png"), first);
+}
+
+TEST_F(EncryptImageTest, MissingOrUndecodableContainersGiveNoTexture)
+{
+    folder.write("ui/bad.bin", testsupport::imageContainer(1, "not an image"));
+    folder.write("ui/cut.bin", testsupport::pngContainer(png.substr(0, png.size() - 20) + std::string(12, '\0')));
+    EXPECT_EQ(cc::EncryptManager::addEncryptImage("ui/none.png"), nullptr);
+    EXPECT_EQ(cc::EncryptManager::addEncryptImage("ui/bad.png"), nullptr);
+    EXPECT_EQ(cc::EncryptManager::addEncryptImage("ui/cut.png"), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureCount(), 0u);
 }
 
 } // namespace
