@@ -9,9 +9,7 @@
 #include "qenCore/scene/SceneCommonDataManager.h"
 #include "qenCore/scene/SceneDataManager.h"
 
-#include "engine/base/RefPtr.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/renderer/Image.h"
 #include "engine/platform/Log.h"
 
 #include <cstdint>
@@ -101,11 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     case 5: cc::AIDataManager::getInstance().initWithStream(stream); break;
-    case 6: {
-        const engine::Bytes image = cc::EncryptManager::imageFileFromContainer(file);
-        if (!image.empty()) engine::adoptRef(new engine::Image())->initWithImageData(image.data(), image.size());
-        break;
-    }
+    // The image decoder behind addEncryptImage belongs to the engine and is not fuzzed here.
+    case 6: cc::EncryptManager::imageFileFromContainer(file); break;
     default: {
         const std::string& folder = resourceFolder();
         std::ofstream(folder + "f.bin.meta", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));

@@ -25,6 +25,9 @@ public:
     // it and, when that succeeds, makes it the engine's file utilities.
     void active();
     bool isActive() const { return _active; }
+    // Forgets that active() has run, so the next call installs a delegate again (tests;
+    // the engine's file utilities are left as they are).
+    void reset() { _active = false; }
 
     // The rebuilt file of the description at `metaPath`; empty when it cannot be rebuilt.
     engine::Bytes getUnencryptData(const std::string& metaPath) const;

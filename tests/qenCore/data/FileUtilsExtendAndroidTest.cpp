@@ -117,6 +117,7 @@ TEST(FileEncryptManager, ActiveInstallsTheDelegateOnce)
 {
     testsupport::ResourceFolder folder;
     auto& manager = cc::FileEncryptManager::getInstance();
+    manager.reset();
     manager.active();
     EXPECT_TRUE(manager.isActive());
     engine::FileUtils* installed = engine::FileUtils::getInstance();

@@ -1,6 +1,7 @@
 #include "qenCore/data/InputStream.h"
 
 #include "tests/support/BigEndianWriter.h"
+#include "tests/support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,30 @@ TEST(InputStream, OnlyOwnedContentsMakeAValidStream)
     EXPECT_TRUE(cc::InputStream(std::vector<unsigned char>{}).invalid());
     EXPECT_TRUE(cc::InputStream(nullptr, 10).invalid());
     EXPECT_EQ(cc::InputStream(nullptr, 10).size(), 0u);
+}
+
+TEST(InputStream, ReadsWholeFilesThroughTheFileUtilities)
+{
+    testsupport::ResourceFolder folder;
+    BigEndianWriter writer;
+    writer.WriteJInt32(-9).WriteStringUTF8("abc");
+    folder.write("data/file.bin", writer.str());
+    folder.write("data/empty.bin", "");
+
+    cc::InputStream stream("data/file.bin");
+    ASSERT_TRUE(stream.valid());
+    EXPECT_EQ(stream.size(), 9u);
+    EXPECT_EQ(stream.ReadJInt32(), -9);
+    EXPECT_EQ(stream.ReadStringUTF8(), "abc");
+    EXPECT_EQ(stream.remaining(), 0u);
+
+    const char* name = "data/missing.bin";
+    EXPECT_TRUE(cc::InputStream(name).invalid());
+    EXPECT_TRUE(cc::InputStream(std::string("data/empty.bin")).invalid());
+    EXPECT_TRUE(cc::InputStream(std::string("../outside.bin")).invalid());
+    cc::InputStream missing("data/missing.bin");
+    EXPECT_EQ(missing.ReadJInt32(), 0);
+    EXPECT_TRUE(missing.failed());
 }
 
 } // namespace
