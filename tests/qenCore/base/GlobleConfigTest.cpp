@@ -26,9 +26,9 @@ TEST(GlobleConfig, DesignSizeInstallsTheFileDelegateFirst)
 {
     testsupport::ResourceFolder folder;
     cc::GlobleConfig& config = cc::GlobleConfig::getInstance();
-    cc::FileEncryptManager::getInstance().reset();
+    cc::FileEncryptManager::reset();
     config.setDesignResolutionSize(engine::Size(720.f, 1280.f));
-    EXPECT_TRUE(cc::FileEncryptManager::getInstance().isActive());
+    EXPECT_TRUE(cc::FileEncryptManager::isActive());
     EXPECT_NE(dynamic_cast<cc::FileUtilsExtendAndroid*>(engine::FileUtils::getInstance()), nullptr);
     EXPECT_EQ(config.getDesignResolutionSize(), engine::Size(720.f, 1280.f));
     EXPECT_EQ(config.getHalfDesignResolutionSize(), engine::Size(360.f, 640.f));

@@ -116,13 +116,12 @@ TEST_F(FileUtilsExtendAndroidTest, PartsAreReadWithoutTheirOwnDescriptions)
 TEST(FileEncryptManager, ActiveInstallsTheDelegateOnce)
 {
     testsupport::ResourceFolder folder;
-    auto& manager = cc::FileEncryptManager::getInstance();
-    manager.reset();
-    manager.active();
-    EXPECT_TRUE(manager.isActive());
+    cc::FileEncryptManager::reset();
+    cc::FileEncryptManager::active();
+    EXPECT_TRUE(cc::FileEncryptManager::isActive());
     engine::FileUtils* installed = engine::FileUtils::getInstance();
     EXPECT_NE(dynamic_cast<cc::FileUtilsExtendAndroid*>(installed), nullptr);
-    manager.active();
+    cc::FileEncryptManager::active();
     EXPECT_EQ(engine::FileUtils::getInstance(), installed);
 }
 
