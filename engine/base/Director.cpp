@@ -23,6 +23,14 @@ bool Director::isAlive()
     return gDirectorAlive;
 }
 
+Director::Director()
+{
+    // The pool and the queue are used by the destructor, so they must be built first (and so
+    // destroyed after the director at exit).
+    AutoreleasePool::getInstance();
+    MainThreadQueue::getInstance();
+}
+
 Director::~Director()
 {
     reset();

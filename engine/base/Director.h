@@ -45,6 +45,7 @@ public:
     Scheduler* getScheduler() { return &_scheduler; }
     ActionManager* getActionManager() { return &_actionManager; }
     EventDispatcher* getEventDispatcher() { return &_eventDispatcher; }
+    // Input waiting for the next frame (main thread only).
     InputQueue* getInputQueue() { return &_inputQueue; }
 
     // The view; the director holds a reference. May be null (tests): sizes are then zero.
@@ -104,7 +105,7 @@ public:
     void reset();
 
 private:
-    Director() = default;
+    Director();
     ~Director();
 
     void applyPendingScene();
