@@ -275,31 +275,68 @@ bool coverAxisAlignedRect(const Primitive& p, const PixelRect& area, Coverage& c
     return true;
 }
 
-// Anti-aliased coverage of the primitive's triangles over `area`.
+// The primitive's outline (a convex polygon) clipped to a rectangle, so that vertices far
+// outside the target never reach pixman's 16.16 fixed point.
+std::vector<DeviceVertex> clippedOutline(const Primitive& p, double x0, double y0, double x1, double y1)
+{
+    std::vector<DeviceVertex> polygon;
+    if (p.corners == 4)
+        polygon = {p.v[0], p.v[1], p.v[3], p.v[2]};
+    else
+        polygon = {p.v[0], p.v[1], p.v[2]};
+    // One half-plane at a time: keep points with value(point) >= 0.
+    auto clip = [&](auto value) {
+        std::vector<DeviceVertex> out;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const DeviceVertex& a = polygon[i];
+            const DeviceVertex& b = polygon[(i + 1) % polygon.size()];
+            double va = value(a), vb = value(b);
+            if (va >= 0)
+                out.push_back(a);
+            if ((va >= 0) != (vb >= 0)) {
+                double t = va / (va - vb);
+                DeviceVertex m;
+                m.x = a.x + (b.x - a.x) * t;
+                m.y = a.y + (b.y - a.y) * t;
+                out.push_back(m);
+            }
+        }
+        polygon.swap(out);
+    };
+    clip([&](const DeviceVertex& v) { return v.x - x0; });
+    clip([&](const DeviceVertex& v) { return x1 - v.x; });
+    clip([&](const DeviceVertex& v) { return v.y - y0; });
+    clip([&](const DeviceVertex& v) { return y1 - v.y; });
+    return polygon;
+}
+
+// Anti-aliased coverage of the primitive over `area`.
 void rasterise(const Primitive& p, const PixelRect& area, Coverage& coverage)
 {
     if (coverAxisAlignedRect(p, area, coverage))
         return;
     coverage.reset(area.width(), area.height(), 0);
-    auto point = [&](int i) {
+    std::vector<DeviceVertex> outline =
+        clippedOutline(p, area.x0 - 1.0, area.y0 - 1.0, area.x1 + 1.0, area.y1 + 1.0);
+    if (outline.size() < 3)
+        return;
+    auto point = [&](const DeviceVertex& v) {
         pixman_point_fixed_t pt;
-        pt.x = toFixed(p.v[i].x - area.x0);
-        pt.y = toFixed(p.v[i].y - area.y0);
+        pt.x = toFixed(v.x - area.x0);
+        pt.y = toFixed(v.y - area.y0);
         return pt;
     };
-    pixman_triangle_t triangles[2];
-    triangles[0].p1 = point(0);
-    triangles[0].p2 = point(1);
-    triangles[0].p3 = point(2);
-    int count = 1;
-    if (p.corners == 4) {
-        triangles[1].p1 = point(1);
-        triangles[1].p2 = point(3);
-        triangles[1].p3 = point(2);
-        count = 2;
+    // A fan over the convex outline.
+    std::vector<pixman_triangle_t> triangles;
+    for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
+        pixman_triangle_t t;
+        t.p1 = point(outline[0]);
+        t.p2 = point(outline[i]);
+        t.p3 = point(outline[i + 1]);
+        triangles.push_back(t);
     }
     pixman_image_t* image = coverage.wrap();
-    pixman_add_triangles(image, 0, 0, count, triangles);
+    pixman_add_triangles(image, 0, 0, static_cast<int>(triangles.size()), triangles.data());
     pixman_image_unref(image);
 }
 
@@ -632,9 +669,11 @@ void PixelRenderer::setFrameMapping(const TargetMapping& mapping)
 
 void PixelRenderer::drawQuad(const QuadCommand& command)
 {
+    if (command.texture && !command.texture->getImage())
+        return;
     Primitive p;
     p.corners = 4;
-    p.texture = command.texture && command.texture->getImage() ? command.texture : nullptr;
+    p.texture = command.texture;
     for (int i = 0; i < 4; ++i)
         p.v[i] = _state->toDevice(command.corners[i], p.texture);
     p.color = command.corners[0].color;
@@ -647,9 +686,11 @@ void PixelRenderer::drawQuad(const QuadCommand& command)
 
 void PixelRenderer::drawTriangles(const TrianglesCommand& command)
 {
+    if (command.texture && !command.texture->getImage())
+        return;
     Primitive p;
     p.corners = 3;
-    p.texture = command.texture && command.texture->getImage() ? command.texture : nullptr;
+    p.texture = command.texture;
     p.blend = command.blend;
     bool ignoreColour = command.programState && command.programState->getGLProgram()
                         && command.programState->getGLProgram()->ignoresVertexColor();

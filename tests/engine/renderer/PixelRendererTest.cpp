@@ -278,3 +278,53 @@ TEST(PixelRenderer, BadTriangleIndicesAndDegenerateShapesDrawNothing)
     r.drawQuad(nan);
     EXPECT_EQ(at(r, 1, 1), kRed);
 }
+
+TEST(PixelRenderer, HugeQuadsFarBeyondTheFrameStillCoverIt)
+{
+    PixelRenderer r(16, 16);
+    r.beginFrame();
+    QuadCommand q;
+    Mat4 t = Mat4::translation({8, 8, 0}) * Mat4::rotation({0, 0, 1}, 0.3f) * Mat4::scale({10000, 10000, 1});
+    setQuadCorners(q, t, Rect(-100, -100, 200, 200), QuadTexCoords(), kGreen);
+    r.drawQuad(q);
+    EXPECT_EQ(at(r, 0, 0), kGreen);
+    EXPECT_EQ(at(r, 15, 15), kGreen);
+}
+
+TEST(PixelRenderer, WrapModesRepeatOrMirrorBeyondTheTexture)
+{
+    // Texels: red, green; the quad asks for two texture widths.
+    auto tex = textureOf(quadrantImage(2, 1, kRed, kGreen, kRed, kGreen).get());
+    tex->setAliasTexParameters();
+    struct Case {
+        int wrap;
+        Color4B third, fourth;
+    };
+    const Case cases[] = {{gl::REPEAT, kRed, kGreen},
+                          {gl::MIRRORED_REPEAT, kGreen, kRed},
+                          {gl::CLAMP_TO_EDGE, kGreen, kGreen},
+                          {gl::CLAMP_TO_BORDER, Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wrap);
+        tex->setTexParameters({gl::NEAREST, gl::NEAREST, c.wrap, c.wrap});
+        PixelRenderer r(4, 1);
+        r.beginFrame();
+        QuadCommand q;
+        setQuadCorners(q, Mat4(), Rect(0, 0, 4, 1), QuadTexCoords::fromPixelRect(Rect(0, 0, 4, 1), Size(2, 1)), kWhite);
+        q.texture = tex.get();
+        r.drawQuad(q);
+        EXPECT_EQ(at(r, 0, 0), kRed);
+        EXPECT_EQ(at(r, 1, 0), kGreen);
+        EXPECT_EQ(at(r, 2, 0), c.third);
+        EXPECT_EQ(at(r, 3, 0), c.fourth);
+    }
+}
+
+TEST(PixelRenderer, TextureWithoutPixelsDrawsNothing)
+{
+    PixelRenderer r(4, 4);
+    r.beginFrame();
+    RefPtr<Texture2D> empty = adoptRef(new Texture2D());
+    r.drawQuad(rectQuad(Rect(0, 0, 4, 4), empty.get(), kRed));
+    EXPECT_EQ(at(r, 1, 1), Color4B(0, 0, 0, 255));
+}
