@@ -391,15 +391,25 @@ bool showsWholeTexture(const Primitive& p)
 
 // The texture as a pixman source sampling the primitive's texels at target pixels.
 // `outlined`: texels outside the texture are transparent, so the texture draws its shape.
-pixman_image_t* textureSource(const Primitive& p, bool outlined = false)
+// A texture that is the target itself (a render texture drawn into itself) is sampled from
+// a copy taken first, so no pixel is read after it was overwritten.
+pixman_image_t* textureSource(const Primitive& p, bool outlined = false, const Image* target = nullptr)
 {
     pixman_transform_t transform;
     double texelsPerPixel = 1;
     if (!textureTransform(p, &transform, &texelsPerPixel))
         return nullptr;
-    pixman_image_t* image = wrapImage(p.texture->getImage());
+    Image* pixels = p.texture->getImage();
+    pixman_image_t* image = wrapImage(pixels);
     if (!image)
         return nullptr;
+    if (pixels == target) {
+        pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8b8g8r8, pixels->getWidth(), pixels->getHeight(), nullptr, 0);
+        pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, copy, 0, 0, 0, 0, 0, 0, pixels->getWidth(),
+                                 pixels->getHeight());
+        pixman_image_unref(image);
+        image = copy;
+    }
     const Texture2D::TexParams& params = p.texture->getTexParameters();
     int filter = texelsPerPixel <= 1.0 + 1e-6 ? params.magFilter : params.minFilter;
     pixman_image_set_transform(image, &transform);
@@ -573,7 +583,7 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
         return exact;
     }
 
-    pixman_image_t* texture = textureSource(p, outlined);
+    pixman_image_t* texture = textureSource(p, outlined, target.image.get());
     if (!texture)
         return exact;
     bool grey = c.r == c.a && c.g == c.a && c.b == c.a;
