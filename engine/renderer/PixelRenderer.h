@@ -47,8 +47,8 @@ public:
     const TargetMapping& getFrameMapping() const { return _frameMapping; }
     // The colour beginFrame fills the frame with (premultiplied); opaque black by default.
     void setClearColor(const Color4B& premultiplied) { _clearColor = premultiplied; }
-    // The frame as last drawn.
-    Image* getFrame() const { return _frame.get(); }
+    // The frame as drawn so far.
+    Image* getFrame() const;
 
     // Blend pairs met so far that were drawn as normal blending, in the order first met.
     const std::vector<BlendFunc>& getApproximatedBlends() const { return _approximatedBlends; }
