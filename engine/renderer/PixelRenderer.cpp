@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 
@@ -722,6 +723,23 @@ bool drawPrimitive(PixelRenderer::State& state, const Primitive& input, bool ign
 
 } // namespace
 
+namespace {
+// One colour for a primitive whose corners differ (gradients are not reproduced).
+Color4B averageColor(std::initializer_list<Color4B> colors)
+{
+    unsigned r = 0, g = 0, b = 0, a = 0, n = 0;
+    for (const Color4B& c : colors) {
+        r += c.r;
+        g += c.g;
+        b += c.b;
+        a += c.a;
+        ++n;
+    }
+    auto avg = [n](unsigned sum) { return static_cast<uint8_t>((sum + n / 2) / n); };
+    return Color4B(avg(r), avg(g), avg(b), avg(a));
+}
+} // namespace
+
 PixelRenderer::PixelRenderer(int frameWidth, int frameHeight) : _state(std::make_unique<State>())
 {
     setFrameSize(frameWidth, frameHeight);
@@ -812,7 +830,8 @@ void PixelRenderer::drawQuad(const QuadCommand& command)
     p.texture = command.texture;
     for (int i = 0; i < 4; ++i)
         p.v[i] = _state->toDevice(command.corners[i], p.texture);
-    p.color = command.corners[0].color;
+    p.color = averageColor({command.corners[0].color, command.corners[1].color, command.corners[2].color,
+                            command.corners[3].color});
     p.blend = command.blend;
     bool ignoreColour = command.programState && command.programState->getGLProgram()
                         && command.programState->getGLProgram()->ignoresVertexColor();
@@ -843,7 +862,8 @@ void PixelRenderer::drawTriangles(const TrianglesCommand& command)
         }
         if (!valid)
             continue;
-        p.color = command.vertices[command.indices[i]].color;
+        p.color = averageColor({command.vertices[command.indices[i]].color, command.vertices[command.indices[i + 1]].color,
+                                command.vertices[command.indices[i + 2]].color});
         if (!drawPrimitive(*_state, p, ignoreColour))
             noteBlend(p.blend);
     }

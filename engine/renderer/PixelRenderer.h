@@ -18,9 +18,9 @@ namespace engine {
 // - textured quads and triangles through any affine mapping, sampled nearest or bilinear
 //   as the texture's filters say, wrapping as its S mode says (repeat, mirrored repeat,
 //   clamp to edge, clamp to border as transparent); edges are anti-aliased;
-// - the vertex colour (first vertex; a triangle list uses each triangle's first vertex) as
-//   a multiplier of the texel: a grey colour (r = g = b = a) through a solid mask, other
-//   tints through a component-alpha mask;
+// - the vertex colour as a multiplier of the texel: a grey colour (r = g = b = a) through a
+//   solid mask, other tints through a component-alpha mask. A primitive takes the average
+//   of its corners' colours (gradients across a primitive are not reproduced);
 // - the blend factor pairs listed at `blendOperator`; others are drawn as normal
 //   premultiplied blending and counted in `getApproximatedBlends`;
 // - clip rectangles, nested stencils (alpha threshold, inverted), render targets;
