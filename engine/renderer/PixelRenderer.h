@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class GLView;
+
 // Draws the commands into premultiplied RGBA8888 pictures with pixman, so every machine
 // produces the same pixels. The frame is one Image of the view's frame size; world points
 // reach its pixels through the design→frame mapping of the view.
@@ -21,13 +23,14 @@ namespace engine {
 // - the vertex colour as a multiplier of the texel: a grey colour (r = g = b = a) through a
 //   solid mask, other tints through a component-alpha mask. A primitive takes the average
 //   of its corners' colours (gradients across a primitive are not reproduced);
-// - the blend factor pairs listed at `blendOperator`; others are drawn as normal
-//   premultiplied blending and counted in `getApproximatedBlends`;
+// - the blend factor pairs of the table in the .cpp (normal premultiplied and straight
+//   alpha, additive, one-one, replace, erase, Porter-Duff in/out/atop/xor, screen, and
+//   multiply on opaque targets); a SRC_ALPHA source factor reads as ONE because sources
+//   are premultiplied. Other pairs are drawn as normal premultiplied blending and listed
+//   in `getApproximatedBlends`;
 // - clip rectangles, nested stencils (alpha threshold, inverted), render targets;
 // - of the shader programs only "position-texture", which ignores the vertex colour; the
 //   uniforms of other programs are kept on their program states but do not change pixels.
-class GLView;
-
 class PixelRenderer : public Renderer {
 public:
     PixelRenderer(int frameWidth, int frameHeight);
