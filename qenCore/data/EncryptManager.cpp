@@ -1,0 +1,48 @@
+#include "qenCore/data/EncryptManager.h"
+
+#include "qenCore/data/DataFileReader.h"
+#include "qenCore/data/InputStream.h"
+
+namespace cc {
+
+namespace {
+
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// The empty "IEND" chunk: length 0, type, CRC.
+constexpr uint8_t kPngEndChunk[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+
+} // namespace
+
+std::string EncryptManager::containerPathForImage(const std::string& imagePath)
+{
+    const auto dot = imagePath.rfind('.');
+    if (dot == std::string::npos) return imagePath;
+    return imagePath.substr(0, dot) + ".bin";
+}
+
+engine::Bytes EncryptManager::imageFileFromContainer(const engine::Bytes& container)
+{
+    InputStream stream(const_cast<unsigned char*>(container.data()), container.size());
+    const int32_t length = stream.ReadJInt32();
+    const int32_t form = stream.ReadJInt32();
+    if (stream.failed() || length < 0 || static_cast<std::size_t>(length) > stream.remaining()) return {};
+    const auto* data = container.data() + stream.position();
+
+    engine::Bytes image;
+    switch (form) {
+    case 0:
+        image.reserve(sizeof kPngSignature + static_cast<std::size_t>(length) + sizeof kPngEndChunk);
+        image.insert(image.end(), std::begin(kPngSignature), std::end(kPngSignature));
+        image.insert(image.end(), data, data + length);
+        image.insert(image.end(), std::begin(kPngEndChunk), std::end(kPngEndChunk));
+        break;
+    case 1:
+        image.assign(data, data + length);
+        break;
+    default:
+        break;
+    }
+    return image;
+}
+
+} // namespace cc
