@@ -1,20 +1,42 @@
 #include "qenCore/sound/SoundManager.h"
 
+#include "qenCore/data/DataFileReader.h"
+#include "qenCore/data/InputStream.h"
+
 namespace cc {
 
 namespace {
 constexpr int kNoAudio = engine::AudioEngine::INVALID_AUDIO_ID;
 } // namespace
 
-SoundManager& SoundManager::getInstance()
-{
-    static SoundManager instance;
-    return instance;
-}
-
 SoundManager::SoundManager() = default;
 
 SoundManager::~SoundManager() = default;
+
+bool SoundManager::initWithFile(const std::string& path)
+{
+    InputStream stream(path);
+    if (stream.invalid()) {
+        logLoadFileFailed(path);
+        _soundTable.clear();
+        return false;
+    }
+    initWithStream(stream);
+    return true;
+}
+
+void SoundManager::initWithStream(InputStream& stream)
+{
+    _soundTable.clear();
+    const int count = stream.ReadJInt16();
+    for (int i = 0; i < count; ++i) {
+        std::string name = stream.ReadStringUTF8();
+        if (stream.failed()) {
+            break;
+        }
+        _soundTable.push_back("sounds/" + name);
+    }
+}
 
 void SoundManager::playSound(int soundId, bool loop)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
+#include "qenCore/base/SingletonT.h"
 
 #include <cstdint>
 #include <map>
@@ -9,17 +10,17 @@
 
 namespace cc {
 
+class InputStream;
+
 // Plays every sound effect and the background music through the engine's current audio
 // engine. Owns the editor's sound table (sound id -> file), the sound and music switches and
 // volumes, and a per-frame limit on how often one file may start.
 //
 // While music is switched off the current track keeps running, muted and paused, so that
 // switching music on again resumes it at once instead of restarting it.
-class SoundManager {
+class SoundManager : public SingletonT<SoundManager> {
 public:
-    // The process-wide manager, created on first use.
-    static SoundManager& getInstance();
-
+    // The process-wide manager (`getInstance()`) is created on first use; tests build their own.
     SoundManager();
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
@@ -29,8 +30,8 @@ public:
     // replacing the earlier table. An unreadable file logs "LoadFile :%s Failed!" and leaves
     // the table empty. Entry i becomes "sounds/" + the i-th stored name.
     bool initWithFile(const std::string& path);
-    // The table from the bytes of such a file; reads the entries that are complete.
-    void initWithData(const uint8_t* data, std::size_t size);
+    // The table from such a file's contents; a truncated file keeps the entries read whole.
+    void initWithStream(InputStream& stream);
     const std::vector<std::string>& getSoundTable() const { return _soundTable; }
 
     // Plays table entry `soundId` at the sound volume; ignored for ids outside the table and

@@ -1,6 +1,11 @@
 #include "qenCore/sound/SoundManager.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "qenCore/data/InputStream.h"
+#include "tests/support/BigEndianWriter.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +187,92 @@ TEST_F(SoundManagerTest, CacheCalls)
     ASSERT_EQ(audio.calls().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(audio.calls()[i].kind, expected[i]);
+    }
+}
+
+// "Scene/music.bin": a J-int16 count, then that many names.
+std::string musicTable(int16_t count, const std::vector<std::string>& names)
+{
+    testsupport::BigEndianWriter writer;
+    writer.WriteJInt16(count);
+    for (const std::string& name : names) {
+        writer.WriteStringUTF8(name);
+    }
+    return writer.str();
+}
+
+class SoundTableTest : public SoundManagerTest {
+protected:
+    void SetUp() override
+    {
+        SoundManagerTest::SetUp();
+        engine::FileUtils::destroyInstance();
+        engine::FileUtils::getInstance()->setResourceRoot(resources.path());
+    }
+    void TearDown() override
+    {
+        engine::FileUtils::destroyInstance();
+        SoundManagerTest::TearDown();
+    }
+
+    testsupport::TempDir resources;
+};
+
+TEST_F(SoundTableTest, TableEntriesArePlayedById)
+{
+    resources.writeFile("Scene/music.bin", musicTable(3, {"click.mp3", "win.mp3", "lose.mp3"}));
+    ASSERT_TRUE(sound.initWithFile("Scene/music.bin"));
+    EXPECT_EQ(sound.getSoundTable(), (std::vector<std::string>{"sounds/click.mp3", "sounds/win.mp3", "sounds/lose.mp3"}));
+
+    sound.setSoundVolume(0.6f);
+    sound.playSound(1);
+    sound.playSound(3); // equal to the table size
+    sound.playSound(-1);
+    EXPECT_EQ(audio.playedPaths(), (std::vector<std::string>{"sounds/win.mp3"}));
+    EXPECT_FLOAT_EQ(audio.calls()[0].volume, 0.6f);
+    sound.setSoundCanPlay(false);
+    sound.playSound(0);
+    EXPECT_EQ(audio.playedPaths().size(), 1u);
+
+    sound.preloadAllEditorSound();
+    EXPECT_EQ(audio.preloaded(), sound.getSoundTable());
+    audio.clearCalls();
+    sound.unloadAllEffectFromEditor();
+    ASSERT_EQ(audio.calls().size(), 4u);
+    EXPECT_EQ(audio.calls()[0].kind, Kind::StopAll);
+    EXPECT_EQ(audio.calls()[3].path, "sounds/lose.mp3");
+    EXPECT_TRUE(audio.preloaded().empty());
+}
+
+TEST_F(SoundTableTest, UnreadableFileLogsAndLeavesNoTable)
+{
+    resources.writeFile("Scene/music.bin", musicTable(1, {"old.mp3"}));
+    ASSERT_TRUE(sound.initWithFile("Scene/music.bin"));
+    testsupport::LogCapture log;
+    EXPECT_FALSE(sound.initWithFile("Scene/missing.bin"));
+    EXPECT_TRUE(log.contains("LoadFile :Scene/missing.bin Failed!"));
+    EXPECT_TRUE(sound.getSoundTable().empty());
+}
+
+TEST_F(SoundTableTest, DamagedTablesKeepTheWholeEntries)
+{
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> expected;
+    };
+    std::string truncated = musicTable(2, {"a.mp3", "bbbbb.mp3"});
+    truncated.resize(truncated.size() - 3);
+    const Case cases[] = {
+        {musicTable(-4, {"a.mp3"}), {}},
+        {musicTable(5, {"a.mp3"}), {"sounds/a.mp3"}},
+        {truncated, {"sounds/a.mp3"}},
+        {musicTable(0, {}), {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> bytes(c.bytes.begin(), c.bytes.end());
+        cc::InputStream stream(std::move(bytes));
+        sound.initWithStream(stream);
+        EXPECT_EQ(sound.getSoundTable(), c.expected);
     }
 }
 
