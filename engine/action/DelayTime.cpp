@@ -1,0 +1,20 @@
+#include "engine/action/DelayTime.h"
+
+namespace engine {
+
+DelayTime* DelayTime::create(float duration)
+{
+    return autoreleased(new DelayTime(duration));
+}
+
+DelayTime* DelayTime::clone() const
+{
+    return copyTagTo(create(_duration));
+}
+
+DelayTime* DelayTime::reverse() const
+{
+    return create(_duration);
+}
+
+} // namespace engine
