@@ -272,7 +272,19 @@ protected:
     static unsigned int nextOrderOfArrival();
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, std::size_t index, bool cleanup);
+    // Removal steps shared by the remove functions: exit (and clean up) a child that is still
+    // in the list, then drop a child already taken out of it.
+    void exitChild(Node* child, bool cleanup);
+    void releaseDetachedChild(Node* child);
+    void detachComponent(Component* component);
     void markTransformDirty();
+    // Called when the displayed colour or opacity changed; subclasses refresh their look.
+    virtual void updateColor() {}
+    // Passes this node's displayed colour/opacity on to its children where it cascades.
+    void updateCascadeOpacity();
+    void updateCascadeColor();
+    // Sets or clears the paused state of this node's schedules, actions and listeners.
+    void setPausedState(bool paused);
     // Updates _modelViewTransform from the parent's transform; returns the flags for children.
     uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
 
@@ -314,6 +326,7 @@ protected:
     unsigned short _cameraMask = 1;
 
     bool _running = false;
+    bool _isTransitionFinished = false;
     std::function<void()> _onEnterCallback;
     std::function<void()> _onExitCallback;
 

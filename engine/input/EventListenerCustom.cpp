@@ -1,0 +1,19 @@
+#include "engine/input/EventListenerCustom.h"
+
+namespace engine {
+
+EventListenerCustom* EventListenerCustom::create(const std::string& eventName, std::function<void(EventCustom*)> callback)
+{
+    auto* listener = new EventListenerCustom(eventName, std::move(callback));
+    listener->autorelease();
+    return listener;
+}
+
+EventListenerCustom* EventListenerCustom::clone() const
+{
+    auto* copy = create(getEventName(), _callback);
+    copy->setEnabled(isEnabled());
+    return copy;
+}
+
+} // namespace engine
