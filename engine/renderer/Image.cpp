@@ -1,0 +1,212 @@
+#include "engine/renderer/Image.h"
+
+#include "engine/platform/FileUtils.h"
+
+#include <SDL_image.h>
+#include <png.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+uint8_t premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
+uint8_t unpremultiply(uint8_t c, uint8_t a)
+{
+    if (a == 0)
+        return 0;
+    return static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+}
+
+void premultiplyRow(unsigned char* row, int width)
+{
+    for (int x = 0; x < width; ++x) {
+        unsigned char* p = row + x * 4;
+        uint8_t a = p[3];
+        if (a == 255)
+            continue;
+        p[0] = premultiply(p[0], a);
+        p[1] = premultiply(p[1], a);
+        p[2] = premultiply(p[2], a);
+    }
+}
+
+// libpng reports errors by longjmp; the writer keeps only plain data on the stack of the
+// function that calls setjmp, so nothing with a destructor is skipped.
+struct PngSink {
+    std::vector<unsigned char>* out;
+};
+
+void pngWrite(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    sink->out->insert(sink->out->end(), data, data + length);
+}
+
+void pngFlush(png_structp) {}
+
+bool writePng(const unsigned char* rows, int width, int height, int channels, std::vector<unsigned char>* out)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    PngSink sink{out};
+    png_set_write_fn(png, &sink, pngWrite, pngFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, const_cast<png_bytep>(rows + static_cast<std::size_t>(y) * width * channels));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace
+
+bool Image::initWithImageData(const unsigned char* data, std::size_t length)
+{
+    _width = _height = 0;
+    _pixels.clear();
+    if (!data || length == 0 || length > static_cast<std::size_t>(INT32_MAX))
+        return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(length));
+    if (!rw)
+        return false;
+    SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+    if (!decoded)
+        return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba)
+        return false;
+    bool ok = rgba->w > 0 && rgba->h > 0;
+    if (ok) {
+        _width = rgba->w;
+        _height = rgba->h;
+        _pixels.resize(static_cast<std::size_t>(_width) * _height * 4);
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < _height; ++y) {
+            unsigned char* row = _pixels.data() + static_cast<std::size_t>(y) * getStride();
+            std::memcpy(row, static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                        static_cast<std::size_t>(getStride()));
+            premultiplyRow(row, _width);
+        }
+        SDL_UnlockSurface(rgba);
+    }
+    SDL_FreeSurface(rgba);
+    return ok;
+}
+
+bool Image::initWithImageFile(const std::string& path)
+{
+    Bytes bytes = FileUtils::getInstance()->getDataFromFile(path);
+    if (bytes.empty()) {
+        _width = _height = 0;
+        _pixels.clear();
+        return false;
+    }
+    return initWithImageData(bytes.data(), bytes.size());
+}
+
+bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height,
+                            int bitsPerComponent, bool premultiplied)
+{
+    _width = _height = 0;
+    _pixels.clear();
+    if (!data || width <= 0 || height <= 0 || bitsPerComponent != 8 || width > 16384 || height > 16384)
+        return false;
+    std::size_t needed = static_cast<std::size_t>(width) * height * 4;
+    if (length < needed)
+        return false;
+    _width = width;
+    _height = height;
+    _pixels.assign(data, data + needed);
+    if (!premultiplied)
+        for (int y = 0; y < _height; ++y)
+            premultiplyRow(_pixels.data() + static_cast<std::size_t>(y) * getStride(), _width);
+    return true;
+}
+
+bool Image::initWithSize(int width, int height)
+{
+    _width = _height = 0;
+    _pixels.clear();
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+        return false;
+    _width = width;
+    _height = height;
+    _pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    return true;
+}
+
+Color4B Image::getPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return Color4B(0, 0, 0, 0);
+    const unsigned char* p = _pixels.data() + static_cast<std::size_t>(y) * getStride() + x * 4;
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+void Image::setPixel(int x, int y, const Color4B& c)
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return;
+    unsigned char* p = _pixels.data() + static_cast<std::size_t>(y) * getStride() + x * 4;
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+void Image::fill(const Color4B& c)
+{
+    for (std::size_t i = 0; i + 3 < _pixels.size(); i += 4) {
+        _pixels[i] = c.r;
+        _pixels[i + 1] = c.g;
+        _pixels[i + 2] = c.b;
+        _pixels[i + 3] = c.a;
+    }
+}
+
+std::vector<unsigned char> Image::encodePng(bool withAlpha) const
+{
+    std::vector<unsigned char> out;
+    if (isEmpty())
+        return out;
+    int channels = withAlpha ? 4 : 3;
+    std::vector<unsigned char> straight(static_cast<std::size_t>(_width) * _height * channels);
+    for (std::size_t i = 0, o = 0; i < _pixels.size(); i += 4, o += channels) {
+        uint8_t a = _pixels[i + 3];
+        for (int c = 0; c < 3; ++c)
+            straight[o + c] = withAlpha ? unpremultiply(_pixels[i + c], a) : _pixels[i + c];
+        if (withAlpha)
+            straight[o + 3] = a;
+    }
+    if (!writePng(straight.data(), _width, _height, channels, &out))
+        out.clear();
+    return out;
+}
+
+bool Image::saveToFile(const std::string& fullPath, bool isToRGB) const
+{
+    std::vector<unsigned char> png = encodePng(!isToRGB);
+    if (png.empty())
+        return false;
+    return FileUtils::getInstance()->writeDataToFile(Bytes(png.begin(), png.end()), fullPath);
+}
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/renderer/Renderer.h"
+
+namespace engine {
+
+Renderer::~Renderer() = default;
+
+} // namespace engine
