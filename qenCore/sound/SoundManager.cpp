@@ -1,5 +1,7 @@
 #include "qenCore/sound/SoundManager.h"
 
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "qenCore/data/DataFileReader.h"
 #include "qenCore/data/InputStream.h"
 
@@ -9,9 +11,23 @@ namespace {
 constexpr int kNoAudio = engine::AudioEngine::INVALID_AUDIO_ID;
 } // namespace
 
-SoundManager::SoundManager() = default;
+SoundManager::SoundManager()
+{
+    scheduleFrameReset();
+}
 
-SoundManager::~SoundManager() = default;
+SoundManager::~SoundManager()
+{
+    engine::Director::getInstance().getScheduler()->unscheduleUpdate(this);
+}
+
+void SoundManager::scheduleFrameReset()
+{
+    engine::Scheduler* scheduler = engine::Director::getInstance().getScheduler();
+    if (!scheduler->isUpdateScheduled(this)) {
+        scheduler->scheduleUpdate(this, engine::Scheduler::DEFAULT_PRIORITY, false, [this](float dt) { update(dt); });
+    }
+}
 
 bool SoundManager::initWithFile(const std::string& path)
 {
@@ -59,6 +75,8 @@ int SoundManager::playSound(const std::string& path, bool loop, float volumeFact
 
 bool SoundManager::isConformToAudioCountPerFrame(const std::string& path)
 {
+    // A director reset (between tests) drops every schedule; take the per-frame step back.
+    scheduleFrameReset();
     auto found = _startsThisFrame.find(path);
     if (found == _startsThisFrame.end()) {
         _startsThisFrame.emplace(path, 1);

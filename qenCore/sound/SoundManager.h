@@ -86,7 +86,7 @@ public:
     // Counts one start of `path` in this frame; false when the path has reached the limit.
     bool isConformToAudioCountPerFrame(const std::string& path);
 
-    // The per-frame step: a new frame, so every path may start again.
+    // The per-frame step (scheduled when the manager is created): every path may start again.
     void update(float dt);
 
     int getMusicHandle() const { return _musicHandle; }
@@ -94,6 +94,8 @@ public:
 
 private:
     static engine::AudioEngine& audio() { return engine::AudioEngine::getCurrent(); }
+    // Schedules update() for every frame of the engine, unless it already is.
+    void scheduleFrameReset();
     void forgetMusic();
 
     std::vector<std::string> _soundTable;

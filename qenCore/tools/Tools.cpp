@@ -1,5 +1,7 @@
 #include "qenCore/tools/Tools.h"
 
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/base/MainThreadQueue.h"
 
 #include <cmath>
@@ -42,6 +44,24 @@ float Tools::getPointsDegree(const engine::Vec2& a, const engine::Vec2& b)
         degrees += 360.f;
     }
     return degrees;
+}
+
+engine::Vec2 Tools::ConvertPointToGL(const engine::Vec2& point)
+{
+    const engine::Director& director = engine::Director::getInstance();
+    if (const engine::GLView* view = director.getOpenGLView()) {
+        return view->convertViewToGL(point);
+    }
+    return engine::Vec2(point.x, director.getWinSize().height - point.y);
+}
+
+engine::Vec2 Tools::ConvertPointFromGL(const engine::Vec2& point)
+{
+    const engine::Director& director = engine::Director::getInstance();
+    if (const engine::GLView* view = director.getOpenGLView()) {
+        return view->convertGLToView(point);
+    }
+    return engine::Vec2(point.x, director.getWinSize().height - point.y);
 }
 
 void Tools::pushFunctionToMainThread(std::function<void()> function)

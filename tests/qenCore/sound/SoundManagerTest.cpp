@@ -1,6 +1,7 @@
 #include "qenCore/sound/SoundManager.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
+#include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "qenCore/data/InputStream.h"
 #include "tests/support/BigEndianWriter.h"
@@ -16,7 +17,12 @@ using Kind = engine::RecordingAudioEngine::CallKind;
 class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::AudioEngine::setCurrent(&audio); }
-    void TearDown() override { engine::AudioEngine::setCurrent(nullptr); }
+    void TearDown() override
+    {
+        engine::AudioEngine::setCurrent(nullptr);
+        engine::Director::getInstance().reset();
+    }
+    static void nextFrame() { engine::Director::getInstance().stepFrame(); }
 
     // The settings the preload step gives the manager.
     void usePreloadLimit()
@@ -47,7 +53,7 @@ TEST_F(SoundManagerTest, PerFrameLimitOfOneStartsEachFileOncePerFrame)
     EXPECT_GE(sound.playSound("sounds/b.mp3"), 0);
     EXPECT_EQ(audio.playedPaths(), (std::vector<std::string>{"sounds/a.mp3", "sounds/b.mp3"}));
 
-    sound.update(1.f / 60.f); // next frame: counts cleared, a refused start is not replayed
+    nextFrame(); // counts cleared; a refused start is not replayed
     EXPECT_EQ(audio.playedPaths().size(), 2u);
     EXPECT_GE(sound.playSound("sounds/a.mp3"), 0);
     EXPECT_EQ(audio.playedPaths().size(), 3u);
@@ -60,13 +66,27 @@ TEST_F(SoundManagerTest, PerFrameLimitCountsUpToTheLimitAndOnlyWhenEnabled)
     }
     EXPECT_EQ(audio.playedPaths().size(), 7u); // limit off by default
 
-    sound.update(0.f);
+    nextFrame();
     sound.setAudioCountLimitEnabled(true);
     int started = 0;
     for (int i = 0; i < 7; ++i) {
         started += sound.playSound("sounds/a.mp3") >= 0 ? 1 : 0;
     }
     EXPECT_EQ(started, 5);
+}
+
+// The per-frame step survives a director reset (tests reset it between cases).
+TEST_F(SoundManagerTest, LimitIsClearedEveryFrameAfterADirectorReset)
+{
+    usePreloadLimit();
+    engine::Director::getInstance().reset();
+    EXPECT_GE(sound.playSound("sounds/a.mp3"), 0);
+    EXPECT_EQ(sound.playSound("sounds/a.mp3"), -1);
+    nextFrame();
+    EXPECT_GE(sound.playSound("sounds/a.mp3"), 0);
+    nextFrame();
+    nextFrame();
+    EXPECT_GE(sound.playSound("sounds/a.mp3"), 0);
 }
 
 TEST_F(SoundManagerTest, PlaySoundByPathHonoursSwitchAndVolume)
