@@ -1,8 +1,9 @@
 #include "qenCore/tools/Math.h"
 
+#include "engine/platform/Clock.h"
+
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 
 namespace cc {
 
@@ -12,7 +13,7 @@ constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
 void Math::randomize()
 {
-    srand48(static_cast<long>(std::time(nullptr)));
+    srand48(static_cast<long>(engine::Clock::time()));
 }
 
 bool Math::random()

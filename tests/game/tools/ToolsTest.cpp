@@ -1,5 +1,7 @@
 #include "game/tools/Tools.h"
 
+#include "tests/support/ScopedManualClock.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,10 +100,15 @@ TEST(GameTools, RandomDraws)
     EXPECT_EQ(Tools::canHappen(3, 10), r % 10 < 3);
 }
 
-TEST(GameTools, RandomVecIsAPermutation)
+TEST(GameTools, RandomVecIsAPermutationSeededByTheClock)
 {
+    testsupport::ScopedManualClock clock(1000);
     std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
     Tools::randomVec(list);
+    std::vector<int> again{1, 2, 3, 4, 5, 6, 7, 8};
+    Tools::randomVec(again);
+    EXPECT_EQ(again, list); // same second, same order
+
     std::vector<int> sorted = list;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));

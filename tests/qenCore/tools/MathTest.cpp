@@ -1,5 +1,7 @@
 #include "qenCore/tools/Math.h"
 
+#include "tests/support/ScopedManualClock.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,6 +32,16 @@ TEST(CcMath, DrawsFollowTheGeneratorExactly)
     EXPECT_EQ(cc::Math::random(10, 20), static_cast<int>(10 + r1 % 10));
     EXPECT_EQ(cc::Math::random(), r2 % 2 == 0);
     EXPECT_FLOAT_EQ(cc::Math::random(1.f, 2.f), 1.f + static_cast<float>(r3 % 4096) / 4095.f);
+}
+
+TEST(CcMath, RandomizeSeedsWithTheClocksSeconds)
+{
+    testsupport::ScopedManualClock clock(1767139200);
+    srand48(1767139200);
+    const long expected = lrand48();
+    srand48(1);
+    cc::Math::randomize();
+    EXPECT_EQ(lrand48(), expected);
 }
 
 TEST(CcMath, FloatRandomReachesBothEnds)
