@@ -13,12 +13,12 @@ namespace engine {
 // sequence that holds an endless action.
 class Sequence : public ChainAction {
 public:
-    // Null entries are skipped; null when no action is left.
+    // Null entries are skipped (so a trailing nullptr is harmless); null when no action is left.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <typename... Rest>
-    static Sequence* create(FiniteTimeAction* first, Rest*... rest)
+    static Sequence* create(FiniteTimeAction* first, Rest... rest)
     {
-        return create(std::vector<FiniteTimeAction*>{first, rest...});
+        return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }
 
     const ActionList& getActions() const { return _actions; }

@@ -15,12 +15,12 @@ namespace engine {
 // each action by the frame time, stopping each finite one when it is done.
 class Spawn : public ActionInterval {
 public:
-    // Null entries are skipped; null when no action is left.
+    // Null entries are skipped (so a trailing nullptr is harmless); null when no action is left.
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <typename... Rest>
-    static Spawn* create(FiniteTimeAction* first, Rest*... rest)
+    static Spawn* create(FiniteTimeAction* first, Rest... rest)
     {
-        return create(std::vector<FiniteTimeAction*>{first, rest...});
+        return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }
 
     const ActionList& getActions() const { return _actions; }

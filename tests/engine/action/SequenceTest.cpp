@@ -70,6 +70,9 @@ TEST_F(Sequence, CreateSkipsNullsAndAcceptsOneAction)
         engine::Sequence::create({engine::DelayTime::create(0.1f), nullptr, engine::DelayTime::create(0.2f)});
     ASSERT_NE(withNull, nullptr);
     EXPECT_EQ(withNull->getActions().size(), 2u);
+    engine::Sequence* terminated = engine::Sequence::create(engine::DelayTime::create(0.1f), nullptr);
+    ASSERT_NE(terminated, nullptr);
+    EXPECT_EQ(terminated->getActions().size(), 1u);
     EXPECT_EQ(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{nullptr}), nullptr);
     EXPECT_EQ(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{}), nullptr);
 }

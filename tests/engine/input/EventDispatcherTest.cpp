@@ -321,3 +321,23 @@ TEST_F(EventDispatcherTest, RegistrationRefusals)
     pressBack();
     EXPECT_EQ(log, (std::vector<std::string>{"once", "once"}));
 }
+
+TEST_F(EventDispatcherTest, EndedTouchIsForgottenEvenByAListenerThatMissedTheEnd)
+{
+    Node* node = addNode(scene, 0);
+    RefPtr<Touch> seen;
+    auto* l = touchListener("node", true, false);
+    l->onTouchBegan = [&seen](Touch* t, Event*) {
+        seen = t;
+        return true;
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(l, node);
+    director().getInputQueue()->injectTouchBegan(Vec2(1, 1));
+    director().stepFrame();
+    node->pause();
+    director().getInputQueue()->injectTouchEnded(Vec2(1, 1));
+    director().stepFrame();
+    EXPECT_TRUE(log.empty()); // paused: no end delivered
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->getReferenceCount(), 1u); // nobody else holds the finished touch
+}

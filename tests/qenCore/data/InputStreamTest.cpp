@@ -89,7 +89,7 @@ const std::vector<Case> kCases = {
      [](auto& s) { s.ReadJInt16(); return text(s.ReadUInt8()); }, "0", 1, true},
     {"string negative count", [](auto& w) { w.WriteJInt16(-1).WriteBytes("abc"); }, [](auto& s) { return s.ReadStringUTF8(); }, "", 2, true},
     {"string longer than the data", [](auto& w) { w.WriteJInt16(10).WriteBytes("abc"); }, [](auto& s) { return s.ReadStringUTF8(); }, "", 5, true},
-    {"masked string negative count", [](auto& w) { w.WriteJInt16(-3).WriteJUInt16(0x55); }, [](auto& s) { return s.ReadEncryptStringUTF8(); }, "", 4, true},
+    {"masked string negative count", [](auto& w) { w.WriteJInt16(-3).WriteJUInt16(0x55).WriteBytes("abc"); }, [](auto& s) { return s.ReadEncryptStringUTF8(); }, "", 4, true},
     {"list negative count", [](auto& w) { w.WriteJInt16(-32768).WriteJInt16(1); }, [](auto& s) { return join(s.ReadArray1Int16()); }, "[]", 2, true},
     {"list longer than the data", [](auto& w) { w.WriteJInt16(3).WriteJInt32(1); }, [](auto& s) { return join(s.ReadArray1Int32()); }, "[]", 6, true},
     {"table with a broken row", [](auto& w) { w.WriteJInt16(2).WriteArray1Int16({5}).WriteJInt16(-1); },
