@@ -1,5 +1,6 @@
 #include "engine/2d/ProgressTimer.h"
 
+#include "engine/2d/NodeFactory.h"
 #include "engine/2d/TextureSpan.h"
 
 #include "engine/math/MathUtil.h"
@@ -50,13 +51,8 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite)
 {
     if (!sprite)
         return nullptr;
-    ProgressTimer* timer = new ProgressTimer();
-    if (!timer->initWithSprite(sprite)) {
-        delete timer;
-        return nullptr;
-    }
-    timer->autorelease();
-    return timer;
+    return autoreleasedIfInitialised(new ProgressTimer(),
+                                     [&](ProgressTimer* timer) { return timer->initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite)
