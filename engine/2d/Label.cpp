@@ -1,5 +1,6 @@
 #include "engine/2d/Label.h"
 
+#include "engine/2d/NodeFactory.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/renderer/Image.h"
@@ -39,13 +40,7 @@ Label::Label()
 
 Label* Label::create()
 {
-    Label* label = new Label();
-    if (!label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return autoreleasedIfInitialised(new Label(), [&](Label* label) { return label->init(); });
 }
 
 bool Label::init()
