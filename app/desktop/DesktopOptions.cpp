@@ -48,7 +48,7 @@ std::string DesktopOptions::defaultDataFolder(const std::string& programPath)
 
 const char* DesktopOptions::usage()
 {
-    return "usage: qen_desktop [--frames N] [--screenshot FILE.png] [--size WxH] [--data DIR]";
+    return "usage: qen_desktop [--frames N] [--screenshot FILE.png] [--size WxH] [--data DIR] [--writable DIR]";
 }
 
 bool DesktopOptions::parse(const std::vector<std::string>& arguments, std::string& error)
@@ -61,7 +61,7 @@ bool DesktopOptions::parse(const std::vector<std::string>& arguments, std::strin
             return false;
         }
         if (option != "--frames" && option != "--screenshot" && option != "--size" && option != "--data"
-            && option != "--resources") {
+            && option != "--resources" && option != "--writable") {
             error = "unknown option: " + option;
             return false;
         }
@@ -83,6 +83,8 @@ bool DesktopOptions::parse(const std::vector<std::string>& arguments, std::strin
                 return false;
             }
             frameSizeGiven = true;
+        } else if (option == "--writable") {
+            writable = value;
         } else {
             resources = value;
         }

@@ -11,6 +11,7 @@ namespace qen {
 //   --size WxH          run on a device view of that frame size instead of the desktop window
 //   --data DIR          the folder of game data (also --resources); by default a "data"
 //                       folder next to the program, else the current folder
+//   --writable DIR      the folder of saved settings (default: "writable" in the current folder)
 struct DesktopOptions {
     static constexpr int kDefaultFrameWidth = 480;
     static constexpr int kDefaultFrameHeight = 854;
@@ -26,6 +27,7 @@ struct DesktopOptions {
     // does; otherwise the application makes its own desktop window.
     bool frameSizeGiven = false;
     std::string resources;
+    std::string writable;
 
     bool headless() const { return frames >= 0; }
     // The data folder when --data is not given: "data" beside the program when that folder

@@ -112,6 +112,8 @@ bool DesktopRunner::launch(engine::Application& application)
 {
     if (!_options.resources.empty())
         engine::FileUtils::getInstance()->setResourceRoot(_options.resources);
+    if (!_options.writable.empty())
+        engine::FileUtils::getInstance()->setWritablePath(_options.writable);
 
     // Without --size the application makes its own window, as on a platform without a view;
     // with it the program stands in for a device whose view has that frame.

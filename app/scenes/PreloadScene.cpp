@@ -7,6 +7,8 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Director.h"
+#include "game/data/CallBackSystem.h"
+#include "game/data/GameData.h"
 #include "qenCore/scene/GameStateManager.h"
 #include "qenCore/sound/SoundManager.h"
 #include "qenCore/tools/Math.h"
@@ -48,8 +50,14 @@ void PreloadScene::update(float)
 void PreloadScene::runStep(std::int32_t step)
 {
     switch (step) {
+    case kFirstStep:
+        CallBackSystem::getInstance().cleanAllCallBack();
+        break;
     case kSceneRegistryStep:
         RuntimeConfigManager::getInstance().registerScenes();
+        break;
+    case kPlayerStateStep:
+        GameData::getInstance().load();
         break;
     case kCoverStep:
         cc::GameStateManager::getInstance().setGameState(RuntimeConfigManager::kStateCover, false, nullptr);

@@ -10,15 +10,18 @@ namespace qen {
 // The first scene: shows the cover picture over black while the game's data loads, one
 // step per frame, and switches to the cover (game state 2) at step 60.
 //
-// Of the loading steps, the scene registry (step 5) and the switch (step 60) run so far;
-// the data files, managers and registries of the other steps are added by the preload
-// loader, each in its step.
+// Of the loading steps, these run so far: the returning-player hook (step 0), the scene
+// registry (step 5), the player's sound switches (step 20) and the switch to the cover
+// (step 60). The data files, managers and registries of the other steps (0 to 9, 20 to 24,
+// 36 and 40 to 44) are added by the preload loader, each in its step.
 class PreloadScene : public cc::CreateT<PreloadScene, cc::BaseScene> {
 public:
     static constexpr const char* kCoverPicture = "img/loading_cover.jpg";
     // The per-frame steps start this long after the scene is built.
     static constexpr float kStartDelaySeconds = 0.5f;
+    static constexpr std::int32_t kFirstStep = 0;
     static constexpr std::int32_t kSceneRegistryStep = 5;
+    static constexpr std::int32_t kPlayerStateStep = 20;
     static constexpr std::int32_t kCoverStep = 60;
 
     bool init() override;

@@ -10,6 +10,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeShellBridge.h"
 #include "tests/support/ResourceFolder.h"
+#include "tests/support/TempSettings.h"
 #include "ui/forms/CommonTools.h"
 
 namespace testsupport {
@@ -52,6 +53,7 @@ protected:
     }
 
     ResourceFolder resources;
+    TempSettings settings;
     FakeShellBridge shell;
 };
 

@@ -61,8 +61,9 @@ TEST(DesktopOptions, DataFolderAndDeviceSize)
     EXPECT_FALSE(plain.frameSizeGiven) << "the application makes its own window";
 
     DesktopOptions options;
-    ASSERT_TRUE(options.parse({"--data", "game", "--size", "1080x2340"}, error)) << error;
+    ASSERT_TRUE(options.parse({"--data", "game", "--size", "1080x2340", "--writable", "saves"}, error)) << error;
     EXPECT_EQ(options.resources, "game");
+    EXPECT_EQ(options.writable, "saves");
     EXPECT_TRUE(options.frameSizeGiven);
 
     testsupport::TempDir folder;

@@ -67,7 +67,7 @@ bool isBlack(const engine::Color4B& c)
 // screenshot (null when there is none); checks the frame size of the desktop window.
 engine::RefPtr<engine::Image> screenshotAfter(const char* frames, const std::string& data, const std::string& shot)
 {
-    EXPECT_EQ(runProgram({"--frames", frames, "--screenshot", shot, "--data", data}), 0);
+    EXPECT_EQ(runProgram({"--frames", frames, "--screenshot", shot, "--data", data, "--writable", data + "saved"}), 0);
     engine::RefPtr<engine::Image> image = readPng(shot);
     if (image) {
         EXPECT_EQ(image->getWidth(), 480);
