@@ -61,7 +61,5 @@ void NodeShake::stop()
 
 NodeShake* NodeShake::clone() const
 {
-    auto* copy = createWithStrength(getDuration(), _strengthX, _strengthY);
-    copy->setTag(getTag());
-    return copy;
+    return copyTagTo(createWithStrength(getDuration(), _strengthX, _strengthY));
 }
