@@ -20,7 +20,7 @@ std::string formatPath(const char* format, const std::string& name)
 
 void GlobleConfig::setDesignResolutionSize(const engine::Size& size)
 {
-    FileEncryptManager::getInstance().active();
+    FileEncryptManager::active();
     _designSize = size;
     _halfDesignSize = size * 0.5f;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "qenCore/data/InputStream.h"
 
 namespace cc {
 
@@ -13,6 +14,16 @@ engine::Bytes readDataFile(const std::string& path)
 void logLoadFileFailed(const std::string& path)
 {
     engine::engineLog("LoadFile :%s Failed!", path.c_str());
+}
+
+bool loadDataFile(const std::string& path, const std::function<bool(InputStream&)>& parse)
+{
+    InputStream stream(path);
+    if (stream.invalid()) {
+        logLoadFileFailed(path);
+        return false;
+    }
+    return parse(stream);
 }
 
 } // namespace cc

@@ -1,5 +1,7 @@
 #include "qenCore/data/EncryptManager.h"
 
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "qenCore/data/DataFileReader.h"
 #include "qenCore/data/InputStream.h"
 
@@ -12,6 +14,19 @@ constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n
 constexpr uint8_t kPngEndChunk[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
 
 } // namespace
+
+engine::Texture2D* EncryptManager::addEncryptImage(const std::string& imagePath)
+{
+    const std::string containerPath = containerPathForImage(imagePath);
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    if (engine::Texture2D* cached = cache->getTextureForKey(containerPath)) return cached;
+
+    const engine::Bytes file = imageFileFromContainer(readDataFile(containerPath));
+    if (file.empty()) return nullptr;
+    engine::RefPtr<engine::Image> image = engine::adoptRef(new engine::Image());
+    if (!image->initWithImageData(file.data(), file.size())) return nullptr;
+    return cache->addImage(image.get(), containerPath);
+}
 
 std::string EncryptManager::containerPathForImage(const std::string& imagePath)
 {

@@ -22,20 +22,32 @@ bool readPlain(const std::string& path, engine::Bytes& out)
     return true;
 }
 
+bool activeFlag = false;
+
 } // namespace
+
+bool FileEncryptManager::isActive()
+{
+    return activeFlag;
+}
+
+void FileEncryptManager::reset()
+{
+    activeFlag = false;
+}
 
 void FileEncryptManager::active()
 {
-    if (_active) return;
+    if (activeFlag) return;
     auto* delegate = new FileUtilsExtendAndroid();
     if (delegate->init())
         engine::FileUtils::setDelegate(delegate);
     else
         delete delegate;
-    _active = true;
+    activeFlag = true;
 }
 
-engine::Bytes FileEncryptManager::getUnencryptData(const std::string& metaPath) const
+engine::Bytes FileEncryptManager::getUnencryptData(const std::string& metaPath)
 {
     engine::Bytes description;
     if (!readPlain(metaPath, description)) return {};
@@ -59,7 +71,7 @@ engine::Bytes FileEncryptManager::getUnencryptData(const std::string& metaPath) 
     return first;
 }
 
-std::string FileEncryptManager::getUnencryptString(const std::string& metaPath) const
+std::string FileEncryptManager::getUnencryptString(const std::string& metaPath)
 {
     const engine::Bytes data = getUnencryptData(metaPath);
     return std::string(data.begin(), data.end());

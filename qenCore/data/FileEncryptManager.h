@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Bytes.h"
-#include "qenCore/base/SingletonT.h"
 
 #include <string>
 
@@ -19,22 +18,23 @@ namespace cc {
 // naming any other part rebuilds nothing. A part that does not exist makes the whole
 // rebuild fail (empty result) rather than hand out a silently shortened file; an
 // existing empty part is joined as it is.
-class FileEncryptManager : public SingletonT<FileEncryptManager> {
+//
+// Everything runs on the main thread; the process-wide state is the "active" flag.
+class FileEncryptManager {
 public:
+    FileEncryptManager() = delete;
+
     // Once per process (later calls return at once): creates the delegate, initialises
     // it and, when that succeeds, makes it the engine's file utilities.
-    void active();
-    bool isActive() const { return _active; }
+    static void active();
+    static bool isActive();
+    // Forgets that active() has run, so the next call installs a delegate again (tests;
+    // the engine's file utilities are left as they are).
+    static void reset();
 
     // The rebuilt file of the description at `metaPath`; empty when it cannot be rebuilt.
-    engine::Bytes getUnencryptData(const std::string& metaPath) const;
-    std::string getUnencryptString(const std::string& metaPath) const;
-
-private:
-    friend class SingletonT<FileEncryptManager>;
-    FileEncryptManager() = default;
-
-    bool _active = false;
+    static engine::Bytes getUnencryptData(const std::string& metaPath);
+    static std::string getUnencryptString(const std::string& metaPath);
 };
 
 } // namespace cc

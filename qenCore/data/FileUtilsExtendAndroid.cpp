@@ -7,14 +7,14 @@ namespace cc {
 engine::Bytes FileUtilsExtendAndroid::getDataFromFile(const std::string& path) const
 {
     const std::string metaPath = path + ".meta";
-    if (PlatformFileUtils::isFileExist(metaPath)) return FileEncryptManager::getInstance().getUnencryptData(metaPath);
+    if (PlatformFileUtils::isFileExist(metaPath)) return FileEncryptManager::getUnencryptData(metaPath);
     return PlatformFileUtils::getDataFromFile(path);
 }
 
 std::string FileUtilsExtendAndroid::getStringFromFile(const std::string& path) const
 {
     const std::string metaPath = path + ".meta";
-    if (PlatformFileUtils::isFileExist(metaPath)) return FileEncryptManager::getInstance().getUnencryptString(metaPath);
+    if (PlatformFileUtils::isFileExist(metaPath)) return FileEncryptManager::getUnencryptString(metaPath);
     return PlatformFileUtils::getStringFromFile(path);
 }
 

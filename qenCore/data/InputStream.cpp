@@ -77,9 +77,14 @@ std::string InputStream::ReadStringUTF8()
 
 std::string InputStream::ReadEncryptStringUTF8()
 {
-    const int count = readCount();
+    const int16_t count = ReadJInt16();
     const uint16_t mask = ReadJUInt16();
-    if (count <= 0 || !take(static_cast<std::size_t>(count))) return {};
+    if (_failed) return {};
+    if (count < 0) {
+        _failed = true; // the cursor stays after the mask word
+        return {};
+    }
+    if (count == 0 || !take(static_cast<std::size_t>(count))) return {};
     std::string text(reinterpret_cast<const char*>(_start + _cursor - count), static_cast<std::size_t>(count));
     const auto key = static_cast<char>(mask & 0xFF);
     for (char& c : text) c = static_cast<char>(c ^ key);

@@ -34,8 +34,9 @@ void valueCopyReverse(T& value, const unsigned char* from)
 // moves the cursor to the end and sets the sticky failed() flag, so every later read
 // fails too. A list or text with a negative count, or a count whose bytes do not
 // remain, gives an empty result and sets failed() in the same way (the cursor stays just
-// after the count when it was negative, at the end otherwise). Skip() beyond either end
-// clamps the cursor to that end and sets failed(). reset() clears the flag.
+// after the count, and after a masked string's mask word, when the count was negative;
+// at the end otherwise). Skip() beyond either end clamps the cursor to that end and sets
+// failed(). reset() clears the flag.
 class InputStream {
 public:
     // Reads the whole file through the engine's file utilities (after start-up the

@@ -23,12 +23,7 @@ int32_t readGroupCount(InputStream& stream, std::size_t minimumEntryBytes)
 
 bool MultiLanguageManager::initWithFile(const std::string& path)
 {
-    InputStream stream(path);
-    if (stream.invalid()) {
-        logLoadFileFailed(path);
-        return false;
-    }
-    return initWithStream(stream);
+    return loadDataFile(path, [this](InputStream& stream) { return initWithStream(stream); });
 }
 
 bool MultiLanguageManager::initWithStream(InputStream& stream)
@@ -96,6 +91,14 @@ bool MultiLanguageManager::loadTranslations(InputStream& stream, Translations& o
     return !stream.failed();
 }
 
+bool MultiLanguageManager::loadTranslationsFromStream(InputStream& stream)
+{
+    Translations loaded;
+    if (!loadTranslations(stream, loaded)) return false;
+    _translations = std::move(loaded);
+    return true;
+}
+
 bool MultiLanguageManager::isLanguageExist(const std::string& tag) const
 {
     return _indexByTag.count(tag) != 0;
@@ -120,13 +123,7 @@ void MultiLanguageManager::changeLanguageByTag(const std::string& tag)
     if (known == _indexByTag.end()) return;
 
     const std::string path = "i18n/" + tag + "/data.bin";
-    InputStream stream(path);
-    if (stream.invalid()) {
-        logLoadFileFailed(path);
-    } else {
-        Translations loaded;
-        if (loadTranslations(stream, loaded)) _translations = std::move(loaded);
-    }
+    loadDataFile(path, [this](InputStream& stream) { return loadTranslationsFromStream(stream); });
 
     _currentTag = tag;
     _currentIndex = known->second;

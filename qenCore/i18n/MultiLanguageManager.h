@@ -50,6 +50,10 @@ public:
     // The same from an open stream (false, and nothing changed, for a broken file).
     bool initWithStream(InputStream& stream);
 
+    // Replaces the translations with those of a language file; false (and nothing
+    // changed) for a broken file.
+    bool loadTranslationsFromStream(InputStream& stream);
+
     bool isLanguageExist(const std::string& tag) const;
     int getCurrentLanguageIndex() const { return _currentIndex; }
     int getLanguageCount() const { return _languageCount; }

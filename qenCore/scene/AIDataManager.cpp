@@ -91,12 +91,7 @@ bool readBlock(InputStream& stream, const TypeTable& condTypes, const TypeTable&
 
 bool AIDataManager::initWithFile(const std::string& path)
 {
-    InputStream stream(path);
-    if (stream.invalid()) {
-        logLoadFileFailed(path);
-        return false;
-    }
-    return initWithStream(stream);
+    return loadDataFile(path, [this](InputStream& stream) { return initWithStream(stream); });
 }
 
 bool AIDataManager::initWithStream(InputStream& stream)

@@ -8,13 +8,8 @@ namespace cc {
 
 bool SceneCommonDataManager::initWithFile(const std::string& path)
 {
-    InputStream stream(path);
-    if (stream.invalid()) {
-        logLoadFileFailed(path);
-        clear();
-        return false;
-    }
-    return initWithStream(stream);
+    clear();
+    return loadDataFile(path, [this](InputStream& stream) { return initWithStream(stream); });
 }
 
 bool SceneCommonDataManager::initWithStream(InputStream& stream)

@@ -53,12 +53,7 @@ bool SceneDataManager::readScene(InputStream& stream, SceneData& out)
 bool SceneDataManager::loadScenePath(const std::string& path, SceneData& out)
 {
     if (path.empty()) return false;
-    InputStream stream(path);
-    if (stream.invalid()) {
-        logLoadFileFailed(path);
-        return false;
-    }
-    return readScene(stream, out);
+    return loadDataFile(path, [&out](InputStream& stream) { return readScene(stream, out); });
 }
 
 bool SceneDataManager::initWithSceneID(int sceneId)

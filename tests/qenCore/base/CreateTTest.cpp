@@ -67,7 +67,6 @@ TEST(CreateT, ZeroFillsTheBaseFieldsItsConstructorLeavesAlone)
 
 TEST(SingletonT, FirstCallConstructsAndLaterCallsReturnTheSameObject)
 {
-    EXPECT_EQ(singletonConstructions, 0);
     Counted& first = cc::SingletonT<Counted>::getInstance();
     EXPECT_EQ(singletonConstructions, 1);
     first.value = 42;

@@ -1,6 +1,7 @@
 #include "qenCore/data/InputStream.h"
 
 #include "tests/support/BigEndianWriter.h"
+#include "tests/support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ const std::vector<Case> kCases = {
      [](auto& s) { s.ReadJInt16(); return text(s.ReadUInt8()); }, "0", 1, true},
     {"string negative count", [](auto& w) { w.WriteJInt16(-1).WriteBytes("abc"); }, [](auto& s) { return s.ReadStringUTF8(); }, "", 2, true},
     {"string longer than the data", [](auto& w) { w.WriteJInt16(10).WriteBytes("abc"); }, [](auto& s) { return s.ReadStringUTF8(); }, "", 5, true},
-    {"masked string negative count", [](auto& w) { w.WriteJInt16(-3).WriteJUInt16(0x55); }, [](auto& s) { return s.ReadEncryptStringUTF8(); }, "", 4, true},
+    {"masked string negative count", [](auto& w) { w.WriteJInt16(-3).WriteJUInt16(0x55).WriteBytes("abc"); }, [](auto& s) { return s.ReadEncryptStringUTF8(); }, "", 4, true},
     {"list negative count", [](auto& w) { w.WriteJInt16(-32768).WriteJInt16(1); }, [](auto& s) { return join(s.ReadArray1Int16()); }, "[]", 2, true},
     {"list longer than the data", [](auto& w) { w.WriteJInt16(3).WriteJInt32(1); }, [](auto& s) { return join(s.ReadArray1Int32()); }, "[]", 6, true},
     {"table with a broken row", [](auto& w) { w.WriteJInt16(2).WriteArray1Int16({5}).WriteJInt16(-1); },
@@ -144,6 +145,30 @@ TEST(InputStream, OnlyOwnedContentsMakeAValidStream)
     EXPECT_TRUE(cc::InputStream(std::vector<unsigned char>{}).invalid());
     EXPECT_TRUE(cc::InputStream(nullptr, 10).invalid());
     EXPECT_EQ(cc::InputStream(nullptr, 10).size(), 0u);
+}
+
+TEST(InputStream, ReadsWholeFilesThroughTheFileUtilities)
+{
+    testsupport::ResourceFolder folder;
+    BigEndianWriter writer;
+    writer.WriteJInt32(-9).WriteStringUTF8("abc");
+    folder.write("data/file.bin", writer.str());
+    folder.write("data/empty.bin", "");
+
+    cc::InputStream stream("data/file.bin");
+    ASSERT_TRUE(stream.valid());
+    EXPECT_EQ(stream.size(), 9u);
+    EXPECT_EQ(stream.ReadJInt32(), -9);
+    EXPECT_EQ(stream.ReadStringUTF8(), "abc");
+    EXPECT_EQ(stream.remaining(), 0u);
+
+    const char* name = "data/missing.bin";
+    EXPECT_TRUE(cc::InputStream(name).invalid());
+    EXPECT_TRUE(cc::InputStream(std::string("data/empty.bin")).invalid());
+    EXPECT_TRUE(cc::InputStream(std::string("../outside.bin")).invalid());
+    cc::InputStream missing("data/missing.bin");
+    EXPECT_EQ(missing.ReadJInt32(), 0);
+    EXPECT_TRUE(missing.failed());
 }
 
 } // namespace
