@@ -120,7 +120,7 @@ int Tools::nextValue(int n)
     if (n == 0) {
         return 0;
     }
-    return static_cast<int>(lrand48() % n);
+    return static_cast<int>(engine::Random::next() % n);
 }
 
 bool Tools::canHappen(int chance, int total)

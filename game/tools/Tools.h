@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/math/Vec2.h"
+#include "engine/platform/Random.h"
 
-#include <cstdlib>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,7 +49,7 @@ public:
         reseedWithTime();
         const std::size_t n = list.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t j = static_cast<std::size_t>(lrand48()) % (n - i);
+            const std::size_t j = static_cast<std::size_t>(engine::Random::next()) % (n - i);
             if (j != 0) {
                 std::swap(list[i], list[i + j]);
             }
