@@ -42,7 +42,9 @@ void BM_LayoutParagraph(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutParagraph);
 
-void BM_LabelSetString(benchmark::State& state)
+// Alternates a label between two versions of the paragraph, then calls `use` on it.
+template <typename Use>
+void alternateLabelText(benchmark::State& state, Use use)
 {
     engine::Label* label = engine::Label::createWithSystemFont("", "", 24.f);
     label->retain();
@@ -51,25 +53,21 @@ void BM_LabelSetString(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         label->setString(texts[i++ & 1]);
-        benchmark::DoNotOptimize(label->getContentSize());
+        use(label);
     }
     label->release();
+}
+
+void BM_LabelSetString(benchmark::State& state)
+{
+    alternateLabelText(state, [](engine::Label* label) { benchmark::DoNotOptimize(label->getContentSize()); });
 }
 BENCHMARK(BM_LabelSetString);
 
 // The same paragraph drawn into the label's texture (glyph pictures cached).
 void BM_LabelRasterise(benchmark::State& state)
 {
-    engine::Label* label = engine::Label::createWithSystemFont("", "", 24.f);
-    label->retain();
-    label->setMaxLineWidth(300.f);
-    const std::string texts[2] = {paragraph(), paragraph().substr(1) + "!"};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        label->setString(texts[i++ & 1]);
-        benchmark::DoNotOptimize(label->getTexture());
-    }
-    label->release();
+    alternateLabelText(state, [](engine::Label* label) { benchmark::DoNotOptimize(label->getTexture()); });
 }
 BENCHMARK(BM_LabelRasterise);
 
