@@ -1,5 +1,6 @@
 #include "engine/2d/MotionStreak.h"
 
+#include "engine/2d/NodeFactory.h"
 #include "engine/renderer/QuadBuilder.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
@@ -22,13 +23,9 @@ MotionStreak* MotionStreak::create(float fadeTime, float minSegment, float strok
 MotionStreak* MotionStreak::create(float fadeTime, float minSegment, float strokeWidth, const Color3B& color,
                                    Texture2D* texture)
 {
-    MotionStreak* streak = new MotionStreak();
-    if (!streak->initWithFade(fadeTime, minSegment, strokeWidth, color, texture)) {
-        delete streak;
-        return nullptr;
-    }
-    streak->autorelease();
-    return streak;
+    return autoreleasedIfInitialised(new MotionStreak(), [&](MotionStreak* streak) {
+        return streak->initWithFade(fadeTime, minSegment, strokeWidth, color, texture);
+    });
 }
 
 bool MotionStreak::initWithFade(float fadeTime, float minSegment, float strokeWidth, const Color3B& color,

@@ -47,6 +47,7 @@ public:
     void setStartingPositionInitialized(bool value) { _startingPositionInitialized = value; }
 
     void setPosition(const Vec2& position) override;
+    using Node::setPosition;
 
     // Ages the points, drops the faded ones and records the current position.
     void update(float dt) override;

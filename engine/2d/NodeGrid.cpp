@@ -1,16 +1,12 @@
 #include "engine/2d/NodeGrid.h"
 
+#include "engine/2d/NodeFactory.h"
+
 namespace engine {
 
 NodeGrid* NodeGrid::create()
 {
-    NodeGrid* grid = new NodeGrid();
-    if (!grid->init()) {
-        delete grid;
-        return nullptr;
-    }
-    grid->autorelease();
-    return grid;
+    return autoreleasedIfInitialised(new NodeGrid(), [&](NodeGrid* grid) { return grid->init(); });
 }
 
 NodeGrid* NodeGrid::create(const Rect& gridRect)

@@ -1,18 +1,13 @@
 #include "engine/2d/ParallaxNode.h"
 
+#include "engine/2d/NodeFactory.h"
 #include <algorithm>
 
 namespace engine {
 
 ParallaxNode* ParallaxNode::create()
 {
-    ParallaxNode* node = new ParallaxNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return autoreleasedIfInitialised(new ParallaxNode(), [&](ParallaxNode* node) { return node->init(); });
 }
 
 void ParallaxNode::addChild(Node* child, int localZOrder, const Vec2& ratio, const Vec2& offset)

@@ -1,5 +1,6 @@
 #include "engine/2d/ProgressTimer.h"
 
+#include "engine/2d/NodeFactory.h"
 #include "engine/2d/TextureSpan.h"
 
 #include "engine/math/MathUtil.h"
@@ -50,13 +51,8 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite)
 {
     if (!sprite)
         return nullptr;
-    ProgressTimer* timer = new ProgressTimer();
-    if (!timer->initWithSprite(sprite)) {
-        delete timer;
-        return nullptr;
-    }
-    timer->autorelease();
-    return timer;
+    return autoreleasedIfInitialised(new ProgressTimer(),
+                                     [&](ProgressTimer* timer) { return timer->initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite)
@@ -189,30 +185,49 @@ void ProgressTimer::draw(Renderer* renderer, const Mat4& transform, uint32_t fla
     if (_sprite->isFlippedY())
         uv.flipY();
     const Rect quad = _sprite->getQuadRect();
+    auto toLocal = [&quad](const Vec2& unit) {
+        return Vec2(quad.origin.x + unit.x * quad.size.width, quad.origin.y + unit.y * quad.size.height);
+    };
+
+    QuadCommand picture;
+    picture.texture = texture;
+    picture.blend = _sprite->getBlendFunc();
+    picture.node = this;
     const Color4B color = quadColor(_displayedColor, _displayedOpacity, texture->hasPremultipliedAlpha());
 
-    TrianglesCommand command;
-    command.texture = texture;
-    command.blend = _sprite->getBlendFunc();
-    command.node = this;
-    for (const Vec2& p : polygon) {
-        DrawVertex vertex;
-        const Vec3 local(quad.origin.x + p.x * quad.size.width, quad.origin.y + p.y * quad.size.height, 0.f);
-        vertex.position = transform.transformPoint(local);
-        vertex.texCoord = texCoordAt(uv, p);
-        vertex.color = color;
-        command.vertices.push_back(vertex);
-    }
     if (_type == Type::BAR) {
-        command.indices = {0, 1, 2, 0, 2, 3};
-    } else {
-        for (uint16_t i = 1; i + 1 < static_cast<uint16_t>(command.vertices.size()); ++i) {
-            command.indices.push_back(0);
-            command.indices.push_back(i);
-            command.indices.push_back(static_cast<uint16_t>(i + 1));
+        // The visible part is a rectangle of the sprite: one quad.
+        const Vec2 low = polygon[0], high = polygon[2];
+        const Vec2 a = toLocal(low), b = toLocal(high);
+        setQuadCorners(picture, transform, Rect(a, Size(b.x - a.x, b.y - a.y)), texCoordsOfPart(uv, low, high), color);
+        renderer->drawQuad(picture);
+        return;
+    }
+
+    // Radial: the fan is drawn as a stencil shape and the whole sprite through it, so the
+    // fan's triangles leave no seams in the picture. Each triangle is grown a little
+    // around its centre so neighbouring ones overlap in the mask.
+    TrianglesCommand fan;
+    fan.node = this;
+    const float grow = 0.35f;
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+        const Vec2 corners[3] = {toLocal(polygon[0]), toLocal(polygon[i]), toLocal(polygon[i + 1])};
+        const Vec2 middle = (corners[0] + corners[1] + corners[2]) / 3.f;
+        for (const Vec2& corner : corners) {
+            DrawVertex vertex;
+            const Vec2 p = corner + (corner - middle).getNormalized() * grow;
+            vertex.position = transform.transformPoint(Vec3(p.x, p.y, 0.f));
+            vertex.color = Color4B(255, 255, 255, 255);
+            fan.indices.push_back(static_cast<uint16_t>(fan.vertices.size()));
+            fan.vertices.push_back(vertex);
         }
     }
-    renderer->drawTriangles(command);
+    renderer->beginStencil(StencilSettings());
+    renderer->drawTriangles(fan);
+    renderer->beginStencilContent();
+    setQuadCorners(picture, transform, quad, uv, color);
+    renderer->drawQuad(picture);
+    renderer->endStencil();
 }
 
 } // namespace engine

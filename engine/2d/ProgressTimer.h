@@ -21,6 +21,9 @@ namespace engine {
 // reversed) around the midpoint.
 // Midpoint and change rate are in the sprite's unit square and kept inside 0..1.
 //
+// A bar is drawn as one quad; a radial sweep as a stencil of its triangle fan with the
+// sprite's quad drawn through it.
+//
 // The colour and opacity of the timer are also given to its sprite; drawing uses the
 // timer's displayed colour and opacity (so a parent's cascade applies).
 class ProgressTimer : public Node {

@@ -1,5 +1,6 @@
 #include "engine/2d/Scale9Sprite.h"
 
+#include "engine/2d/NodeFactory.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/TextureSpan.h"
@@ -45,13 +46,7 @@ Scale9Sprite::Scale9Sprite()
 
 Scale9Sprite* Scale9Sprite::create()
 {
-    Scale9Sprite* sprite = new Scale9Sprite();
-    if (!sprite->init()) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return autoreleasedIfInitialised(new Scale9Sprite(), [&](Scale9Sprite* sprite) { return sprite->init(); });
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInsets)
