@@ -1,4 +1,5 @@
 #include "app/desktop/DesktopRunner.h"
+#include "engine/audio/DesktopAudio.h"
 
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
@@ -169,6 +170,8 @@ int DesktopRunner::runWindow()
         return 1;
     }
 
+    // Sound plays in the window only; without an audio device the game runs silent.
+    engine::startDesktopAudio();
     DesktopInput input(*view);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -202,6 +205,7 @@ int DesktopRunner::runWindow()
         SDL_Delay(1);
     }
 
+    engine::stopDesktopAudio();
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(screen);
     SDL_DestroyWindow(window);
