@@ -23,8 +23,8 @@ public:
     static void parseStringWithMaohao(const std::string& text, std::vector<std::string>& out);
     static void parseStringWithFenhao(const std::string& text, std::vector<std::string>& out);
 
-    // The pieces between occurrences of `separator`, empty pieces dropped (so a trailing
-    // separator adds nothing).
+    // The pieces between occurrences of `separator`, found as cc::Tools::split finds them,
+    // empty pieces dropped (so a trailing separator adds nothing).
     static std::vector<std::string> componentsSeparatedByString(const std::string& text, const std::string& separator);
 
     // Inserts ":" between groups of three digits counted from the right: 1234567 becomes
