@@ -1,8 +1,7 @@
 #include "app/desktop/DesktopRunner.h"
 
 #include "app/AppDelegate.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/SdlAudioEngine.h"
+#include "engine/audio/DesktopAudio.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -174,15 +173,8 @@ int DesktopRunner::runWindow()
         return 1;
     }
 
-    // Sound plays only with a window; headless runs stay silent.
-    engine::SdlAudioEngine audio([](const std::string& path, std::vector<unsigned char>& bytes) {
-        const engine::Bytes data = engine::FileUtils::getInstance()->getDataFromFile(path);
-        bytes.assign(data.begin(), data.end());
-        return !data.empty();
-    });
-    if (audio.open())
-        engine::AudioEngine::setCurrent(&audio);
-
+    // Sound plays in the window only; without an audio device the game runs silent.
+    engine::startDesktopAudio();
     DesktopInput input(*view);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -216,11 +208,7 @@ int DesktopRunner::runWindow()
         SDL_Delay(1);
     }
 
-    if (&engine::AudioEngine::getCurrent() == &audio) {
-        engine::AudioEngine::getCurrent().stopAll();
-        engine::AudioEngine::setCurrent(nullptr);
-    }
-    audio.close();
+    engine::stopDesktopAudio();
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(screen);
     SDL_DestroyWindow(window);

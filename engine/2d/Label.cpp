@@ -29,6 +29,17 @@ bool namesFontFile(const std::string& fontName)
         && FileUtils::getInstance()->isFileExist(fontName);
 }
 
+// Lengths from callers and data: anything that is not a finite number counts as 0.
+float finiteOrZero(float value)
+{
+    return std::isfinite(value) ? value : 0.f;
+}
+
+Size nonNegative(const Size& size)
+{
+    return Size(std::max(0.f, finiteOrZero(size.width)), std::max(0.f, finiteOrZero(size.height)));
+}
+
 } // namespace
 
 Label::Label()
@@ -61,7 +72,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
         return nullptr;
     label->_systemFontName = fontName;
     label->_systemFontSize = fontSize;
-    label->_options.dimensions = dimensions;
+    label->_options.dimensions = nonNegative(dimensions);
     label->_options.hAlign = hAlignment;
     label->_options.vAlign = vAlignment;
     label->_codes = utf8::decode(text);
@@ -77,7 +88,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     Label* label = create();
     if (!label)
         return nullptr;
-    label->_options.dimensions = dimensions;
+    label->_options.dimensions = nonNegative(dimensions);
     label->_options.hAlign = hAlignment;
     label->_options.vAlign = vAlignment;
     label->_text = text;
@@ -93,7 +104,7 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
     if (!label)
         return nullptr;
     label->_options.hAlign = hAlignment;
-    label->_options.maxLineWidth = std::max(0.f, maxLineWidth);
+    label->_options.maxLineWidth = std::max(0.f, finiteOrZero(maxLineWidth));
     label->_text = text;
     label->_codes = utf8::decode(text);
     label->setTTFConfig(config);
@@ -107,7 +118,7 @@ Label* Label::createWithBMFont(const std::string& bmfontFilePath, const std::str
     if (!label)
         return nullptr;
     label->_options.hAlign = hAlignment;
-    label->_options.maxLineWidth = std::max(0.f, maxLineWidth);
+    label->_options.maxLineWidth = std::max(0.f, finiteOrZero(maxLineWidth));
     label->_text = text;
     label->_codes = utf8::decode(text);
     label->setBMFontFilePath(bmfontFilePath, imageOffset);
@@ -157,7 +168,7 @@ bool Label::setTTFConfig(const TTFConfig& config)
     _style.underline = config.underline;
     _style.strikethrough = config.strikethrough;
     if (config.outlineSize > 0)
-        _style.outlineSize = config.outlineSize;
+        _style.outlineSize = std::min(config.outlineSize, kMaxTextEffectSize);
     refreshVectorFont();
     relayout();
     return _vectorFont && FontCache::getInstance().getTTFFont(config.fontFilePath, config.fontSize, vectorStyle());
@@ -243,13 +254,13 @@ void Label::setString(const std::string& text)
 
 void Label::setDimensions(float width, float height)
 {
-    _options.dimensions = Size(std::max(0.f, width), std::max(0.f, height));
+    _options.dimensions = nonNegative(Size(width, height));
     relayout();
 }
 
 void Label::setMaxLineWidth(float maxLineWidth)
 {
-    _options.maxLineWidth = std::max(0.f, maxLineWidth);
+    _options.maxLineWidth = std::max(0.f, finiteOrZero(maxLineWidth));
     relayout();
 }
 
@@ -261,13 +272,13 @@ void Label::enableWrap(bool enable)
 
 void Label::setLineSpacing(float spacing)
 {
-    _options.lineSpacing = spacing;
+    _options.lineSpacing = finiteOrZero(spacing);
     relayout();
 }
 
 void Label::setLineHeight(float height)
 {
-    _options.lineHeight = std::max(0.f, height);
+    _options.lineHeight = std::max(0.f, finiteOrZero(height));
     relayout();
 }
 
@@ -278,7 +289,7 @@ float Label::getLineHeight() const
 
 void Label::setAdditionalKerning(float space)
 {
-    _options.additionalKerning = space;
+    _options.additionalKerning = finiteOrZero(space);
     relayout();
 }
 
@@ -336,7 +347,7 @@ void Label::enableOutline(const Color4B& outlineColor, int outlineSize)
 {
     _style.outlineColor = outlineColor;
     if (outlineSize > 0)
-        _style.outlineSize = outlineSize;
+        _style.outlineSize = std::min(outlineSize, kMaxTextEffectSize);
     else if (_style.outlineSize <= 0)
         _style.outlineSize = 1;
     markTextureDirty();
@@ -346,8 +357,8 @@ void Label::enableShadow(const Color4B& shadowColor, const Size& offset, int blu
 {
     _style.shadow = true;
     _style.shadowColor = shadowColor;
-    _style.shadowOffset = Vec2(offset.width, offset.height);
-    _style.shadowBlur = std::max(0, std::min(blurRadius, 64));
+    _style.shadowOffset = Vec2(finiteOrZero(offset.width), finiteOrZero(offset.height));
+    _style.shadowBlur = std::clamp(blurRadius, 0, kMaxTextEffectSize);
     markTextureDirty();
 }
 

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kGlowRadius = 3;
+constexpr float kMaxShadowOffset = 256.f;
 
 // Coverage values (0..255) over the whole picture, rows from the top.
 struct Coverage {
@@ -112,32 +113,48 @@ void fillBar(Coverage& coverage, int left, int right, int top, int thickness)
             coverage.add(x, y, 255);
 }
 
+// The shadow's offset, kept within kMaxShadowOffset points (not-a-number counts as 0).
+Vec2 shadowShift(const TextStyle& style)
+{
+    auto keep = [](float v) { return std::isfinite(v) ? std::clamp(v, -kMaxShadowOffset, kMaxShadowOffset) : 0.f; };
+    return Vec2(keep(style.shadowOffset.x), keep(style.shadowOffset.y));
+}
+
 } // namespace
 
 int textEffectMargin(const TextStyle& style)
 {
-    int margin = std::max(0, style.outlineSize);
+    const int outline = std::clamp(style.outlineSize, 0, kMaxTextEffectSize);
+    int margin = outline;
     if (style.glow)
         margin = std::max(margin, kGlowRadius * 2 + 1);
     if (style.shadow) {
-        const int reach = static_cast<int>(std::ceil(std::max(std::fabs(style.shadowOffset.x), std::fabs(style.shadowOffset.y))));
-        margin = std::max(margin, std::max(0, style.outlineSize) + reach + std::max(0, style.shadowBlur));
+        const Vec2 offset = shadowShift(style);
+        const int reach = static_cast<int>(std::ceil(std::max(std::fabs(offset.x), std::fabs(offset.y))));
+        margin = std::max(margin, outline + reach + std::clamp(style.shadowBlur, 0, kMaxTextEffectSize));
     }
-    return std::min(margin, 256);
+    return margin;
 }
 
-TextBitmap rasterizeText(const TextLayout& layout, const TTFFont& font, const TextStyle& style)
+TextBitmap rasterizeText(const TextLayout& layout, const TTFFont& font, const TextStyle& requested)
 {
     TextBitmap out;
-    const int contentW = static_cast<int>(std::ceil(layout.contentSize.width));
-    const int contentH = static_cast<int>(std::ceil(layout.contentSize.height));
-    if (contentW <= 0 || contentH <= 0)
+    const float limit = static_cast<float>(kMaxTextBitmapSide);
+    if (!(layout.contentSize.width > 0.f) || !(layout.contentSize.height > 0.f)
+        || !std::isfinite(layout.contentSize.width) || !std::isfinite(layout.contentSize.height))
         return out;
+    const int contentW = static_cast<int>(std::ceil(std::min(layout.contentSize.width, limit)));
+    const int contentH = static_cast<int>(std::ceil(std::min(layout.contentSize.height, limit)));
+    TextStyle style = requested;
+    style.outlineSize = std::clamp(style.outlineSize, 0, kMaxTextEffectSize);
+    style.shadowBlur = std::clamp(style.shadowBlur, 0, kMaxTextEffectSize);
     const int margin = textEffectMargin(style);
     out.width = std::min(contentW + 2 * margin, kMaxTextBitmapSide);
     out.height = std::min(contentH + 2 * margin, kMaxTextBitmapSide);
     out.marginLeft = margin;
-    out.marginBottom = margin;
+    // A picture cut to the size limit keeps the top of the text; its bottom edge then
+    // lies above the content box's bottom (a negative margin).
+    out.marginBottom = out.height - margin - contentH;
 
     // Rows are counted from the top of the picture; the content box's top is row `margin`.
     const float topRow = static_cast<float>(margin + contentH);
@@ -175,8 +192,9 @@ TextBitmap rasterizeText(const TextLayout& layout, const TTFFont& font, const Te
     out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4, 0);
     const Coverage outline = dilate(text, style.outlineSize);
     if (style.shadow) {
-        const int dx = static_cast<int>(std::lround(style.shadowOffset.x));
-        const int dy = -static_cast<int>(std::lround(style.shadowOffset.y)); // rows grow downwards
+        const Vec2 offset = shadowShift(style);
+        const int dx = static_cast<int>(std::lround(offset.x));
+        const int dy = -static_cast<int>(std::lround(offset.y)); // rows grow downwards
         paint(out.pixels, blur(shift(outline, dx, dy), style.shadowBlur), style.shadowColor);
     }
     if (style.glow)

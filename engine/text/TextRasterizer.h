@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// Outline sizes and shadow blurs are kept within this many points.
+constexpr int kMaxTextEffectSize = 16;
+
 // The look of rasterised text. Colours are straight (not premultiplied) RGBA; sizes in
 // points (one point is one pixel of the picture).
 struct TextStyle {

@@ -1,16 +1,16 @@
 #include "game/tools/NodeShake.h"
 
+#include "engine/platform/Random.h"
 #include "engine/scene/Node.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 // A uniform draw in [-range, range] from the process-wide generator (drawn number x 2^-31).
 float drawInRange(float range)
 {
-    const double unit = std::ldexp(static_cast<double>(lrand48()), -31);
+    const double unit = std::ldexp(static_cast<double>(engine::Random::next()), -31);
     return static_cast<float>(-range + 2.0 * range * unit);
 }
 
@@ -61,7 +61,5 @@ void NodeShake::stop()
 
 NodeShake* NodeShake::clone() const
 {
-    auto* copy = createWithStrength(getDuration(), _strengthX, _strengthY);
-    copy->setTag(getTag());
-    return copy;
+    return copyTagTo(createWithStrength(getDuration(), _strengthX, _strengthY));
 }

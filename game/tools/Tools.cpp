@@ -1,6 +1,9 @@
 #include "game/tools/Tools.h"
 
 #include "qenCore/tools/Math.h"
+#include "qenCore/tools/Tools.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -58,24 +61,9 @@ void Tools::parseStringWithFenhao(const std::string& text, std::vector<std::stri
 
 std::vector<std::string> Tools::componentsSeparatedByString(const std::string& text, const std::string& separator)
 {
-    std::vector<std::string> pieces;
-    if (separator.empty()) {
-        if (!text.empty()) {
-            pieces.push_back(text);
-        }
-        return pieces;
-    }
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t found = text.find(separator, start);
-        if (found == std::string::npos) {
-            found = text.size();
-        }
-        if (found > start) {
-            pieces.push_back(text.substr(start, found - start));
-        }
-        start = found + separator.size();
-    }
+    // The framework's splitter, without the empty pieces.
+    std::vector<std::string> pieces = cc::Tools::split(text, separator);
+    pieces.erase(std::remove(pieces.begin(), pieces.end(), std::string()), pieces.end());
     return pieces;
 }
 
@@ -120,7 +108,7 @@ int Tools::nextValue(int n)
     if (n == 0) {
         return 0;
     }
-    return static_cast<int>(lrand48() % n);
+    return static_cast<int>(engine::Random::next() % n);
 }
 
 bool Tools::canHappen(int chance, int total)

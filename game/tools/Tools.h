@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/math/Vec2.h"
+#include "engine/platform/Random.h"
 
-#include <cstdlib>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +23,8 @@ public:
     static void parseStringWithMaohao(const std::string& text, std::vector<std::string>& out);
     static void parseStringWithFenhao(const std::string& text, std::vector<std::string>& out);
 
-    // The pieces between occurrences of `separator`, empty pieces dropped (so a trailing
-    // separator adds nothing).
+    // The pieces between occurrences of `separator`, found as cc::Tools::split finds them,
+    // empty pieces dropped (so a trailing separator adds nothing).
     static std::vector<std::string> componentsSeparatedByString(const std::string& text, const std::string& separator);
 
     // Inserts ":" between groups of three digits counted from the right: 1234567 becomes
@@ -48,7 +49,7 @@ public:
         reseedWithTime();
         const std::size_t n = list.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t j = static_cast<std::size_t>(lrand48()) % (n - i);
+            const std::size_t j = static_cast<std::size_t>(engine::Random::next()) % (n - i);
             if (j != 0) {
                 std::swap(list[i], list[i + j]);
             }

@@ -1,5 +1,8 @@
 #include "qenCore/scene/GameCameraManager.h"
 
+#include "engine/2d/Camera.h"
+#include "engine/scene/Scene.h"
+
 #include "qenCore/base/GlobleConfig.h"
 #include "qenCore/scene/BaseObject.h"
 #include "qenCore/tools/Math.h"
@@ -38,6 +41,25 @@ engine::Size GameCameraManager::designSize() const
 float GameCameraManager::startDistance() const
 {
     return designSize().height / kStartDistanceRatio;
+}
+
+void GameCameraManager::init(engine::Node* node, unsigned short cameraFlag)
+{
+    const engine::Size size = designSize();
+    const float aspect = size.height > 0.f ? size.width / size.height : 1.f;
+    engine::Camera* camera = engine::Camera::createPerspective(60.f, aspect, 0.f, 1000.f);
+    camera->setPosition3D(engine::Vec3(0.f, 0.f, startDistance()));
+    camera->setCameraFlag(static_cast<engine::CameraFlag>(cameraFlag));
+    if (node) {
+        node->addChild(camera);
+    }
+    initWithCamera(camera);
+}
+
+void GameCameraManager::init(engine::Scene*)
+{
+    // Scenes draw through the process's default camera.
+    initWithCamera(engine::Camera::getDefaultCamera());
 }
 
 void GameCameraManager::initWithCamera(engine::Node* camera)

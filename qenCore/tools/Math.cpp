@@ -1,9 +1,9 @@
 #include "qenCore/tools/Math.h"
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace cc {
 
@@ -13,12 +13,12 @@ constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
 void Math::randomize()
 {
-    srand48(static_cast<long>(engine::Clock::time()));
+    engine::Random::seed(static_cast<long>(engine::Clock::time()));
 }
 
 bool Math::random()
 {
-    return lrand48() % 2 == 0;
+    return engine::Random::next() % 2 == 0;
 }
 
 int Math::random(int n)
@@ -32,12 +32,12 @@ int Math::random(int a, int b)
         return a;
     }
     const long long range = static_cast<long long>(b) - static_cast<long long>(a);
-    return static_cast<int>(a + static_cast<long long>(lrand48()) % range);
+    return static_cast<int>(a + static_cast<long long>(engine::Random::next()) % range);
 }
 
 float Math::random(float a, float b)
 {
-    return a + (b - a) * static_cast<float>(lrand48() % 4096) / 4095.f;
+    return a + (b - a) * static_cast<float>(engine::Random::next() % 4096) / 4095.f;
 }
 
 float Math::sin_d(float degrees)

@@ -1,10 +1,14 @@
 #include "qenCore/tools/Tools.h"
 
+#include "engine/2d/RenderTexture.h"
 #include "engine/base/Director.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Scene.h"
 #include "engine/base/GLView.h"
 #include "engine/base/MainThreadQueue.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace cc {
 
@@ -67,6 +71,59 @@ engine::Vec2 Tools::ConvertPointFromGL(const engine::Vec2& point)
 void Tools::pushFunctionToMainThread(std::function<void()> function)
 {
     engine::MainThreadQueue::getInstance().post(std::move(function));
+}
+
+void Tools::screenShot(bool save, ScreenShotCallback callback, engine::Node* node, engine::Texture2D::PixelFormat format)
+{
+    const engine::Size size = engine::Director::getInstance().getWinSize();
+    engine::RenderTexture* texture =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height), format);
+    if (!texture) {
+        if (callback) {
+            callback(nullptr, {});
+        }
+        return;
+    }
+    screenShot(texture, save, std::move(callback), node);
+}
+
+void Tools::screenShot(engine::RenderTexture* texture, bool save, ScreenShotCallback callback, engine::Node* node)
+{
+    if (!texture) {
+        if (callback) {
+            callback(nullptr, {});
+        }
+        return;
+    }
+    engine::Director& director = engine::Director::getInstance();
+    if (!node) {
+        node = director.getRunningScene();
+    }
+    texture->beginWithClear(0.f, 0.f, 0.f, 0.f);
+    if (node) {
+        const engine::Mat4 parentTransform =
+            node->getParent() ? node->getParent()->getNodeToWorldTransform() : engine::Mat4::identity();
+        node->visit(director.getRenderer(), parentTransform, 0);
+    }
+    texture->end();
+
+    if (!save) {
+        if (callback) {
+            callback(texture, {});
+        }
+        return;
+    }
+    static int shotCounter = 0;
+    ++shotCounter;
+    char name[32];
+    std::snprintf(name, sizeof name, "ScreenShot_%04d.png", shotCounter);
+    // The texture must outlive this frame's auto-release pool: the file is reported next frame.
+    engine::RefPtr<engine::RenderTexture> keep(texture);
+    texture->saveToFile(name, true, [keep, callback](engine::RenderTexture* saved, const std::string& path) {
+        if (callback) {
+            callback(saved, path);
+        }
+    });
 }
 
 } // namespace cc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/math/Vec2.h"
 
 #include <cstdint>
@@ -9,6 +10,11 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+namespace engine {
+class Node;
+class RenderTexture;
+} // namespace engine
 
 namespace cc {
 
@@ -60,6 +66,20 @@ public:
     // Posts `function` to the engine's main-thread queue; it runs at the start of a later
     // frame. Safe from any thread.
     static void pushFunctionToMainThread(std::function<void()> function);
+
+    // Receives the render texture of a screenshot and the full path of the file written
+    // (empty when nothing was saved or writing failed).
+    using ScreenShotCallback = std::function<void(engine::RenderTexture*, const std::string&)>;
+    // Draws `node` (the running scene when null) into a window-sized render texture cleared
+    // to transparent black. With `save` the picture is written as "ScreenShot_%04d.png" in
+    // the writable folder, numbered by a counter kept for the whole process, and the
+    // callback runs once the file is written (at the start of the next frame); without it
+    // the callback runs at once.
+    static void screenShot(bool save, ScreenShotCallback callback, engine::Node* node = nullptr,
+                           engine::Texture2D::PixelFormat format = engine::Texture2D::PixelFormat::RGBA8888);
+    // The same into a render texture the caller made.
+    static void screenShot(engine::RenderTexture* texture, bool save, ScreenShotCallback callback,
+                           engine::Node* node = nullptr);
 
 private:
     template <typename T>

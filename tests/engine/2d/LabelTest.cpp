@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <iterator>
 
 using namespace engine;
@@ -278,7 +279,7 @@ TEST_F(LabelTest, MissingOrDamagedBitmapFontGivesAnEmptyLabel)
     EXPECT_EQ(probe.inkBounds(), Rect());
 }
 
-TEST_F(LabelTest, InvalidUtf8IsShownNotFatal)
+TEST_F(LabelTest, BadInputIsShownNotFatal)
 {
     Label* label = Label::createWithTTF(std::string("a\xFF\xC0z\xE4", 5), "fonts/sans.ttf", 20.f);
     ASSERT_NE(label, nullptr);
@@ -286,6 +287,25 @@ TEST_F(LabelTest, InvalidUtf8IsShownNotFatal)
     EXPECT_GT(label->getContentSize().width, 0.f);
     RenderProbe probe(100, 40);
     probe.render(label);
+
+    // Lengths that are no numbers count as zero; sizes out of range are clamped.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    label->setDimensions(nan, inf);
+    label->setLineSpacing(nan);
+    label->setAdditionalKerning(inf);
+    label->setMaxLineWidth(-5.f);
+    EXPECT_EQ(label->getDimensions(), Size());
+    EXPECT_GT(label->getContentSize().width, 0.f);
+    label->enableShadow(Color4B(0, 0, 0, 255), Size(nan, inf), 1000);
+    label->enableOutline(Color4B(0, 0, 0, 255), 1000000);
+    probe.render(label);
+    Label* huge = Label::createWithTTF("x", "fonts/sans.ttf", 1e9f, Size(1e7f, 1e7f));
+    ASSERT_NE(huge, nullptr);
+    EXPECT_EQ(huge->getContentSize(), Size(1e7f, 1e7f));
+    Label* tiny = Label::createWithTTF("x", "fonts/sans.ttf", nan);
+    ASSERT_NE(tiny, nullptr);
+    probe.render(tiny);
 }
 
 } // namespace

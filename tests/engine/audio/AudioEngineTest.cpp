@@ -1,6 +1,9 @@
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/DesktopAudio.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/audio/SdlAudioEngine.h"
+
+#include "tests/support/TempFileRoots.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +96,16 @@ TEST(SdlAudioEngine, UnopenedEngineIsSilentAndHarmless)
     sdl.uncacheAll();
     sdl.close();
     EXPECT_EQ(reads, 0);
+}
+
+TEST(SdlAudioEngine, ReadsSoundFilesOnlyInsideTheResourceRoot)
+{
+    testsupport::TempFileRoots roots;
+    roots.writeResource("sounds/click.wav", "RIFF....");
+    const engine::SdlAudioEngine::FileReader reader = engine::resourceFileReader();
+    std::vector<unsigned char> bytes;
+    EXPECT_TRUE(reader("sounds/click.wav", bytes));
+    EXPECT_EQ(bytes.size(), 8u);
+    EXPECT_FALSE(reader("../sounds/click.wav", bytes));
+    EXPECT_FALSE(reader("sounds/none.wav", bytes));
 }

@@ -37,6 +37,8 @@ TEST(GameTools, Splitters)
         EXPECT_EQ(Tools::componentsSeparatedByString(c.text, "|"), c.components) << c.text;
     }
     EXPECT_EQ(Tools::componentsSeparatedByString("1<>2<><>3<>", "<>"), (Pieces{"1", "2", "3"}));
+    // The next search starts one character after the separator just found.
+    EXPECT_EQ(Tools::componentsSeparatedByString("a---b", "--"), (Pieces{"a", "b"}));
 }
 
 TEST(GameTools, FieldParsersUseTheirSeparators)

@@ -1,5 +1,6 @@
 #include "qenCore/scene/GameCameraManager.h"
 
+#include "engine/2d/Camera.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "qenCore/base/GlobleConfig.h"
@@ -72,6 +73,23 @@ TEST_F(GameCameraManagerTest, ScaleAndOffsetFollowTheCameraDistance)
     EXPECT_NEAR(cameras.getCameraLeft(), 1000.f - design().width / 4, 1e-3f);
     const engine::Rect view = cameras.getCameraSceneRect();
     EXPECT_NEAR(view.size.width, design().width / 2, 1e-3f);
+}
+
+TEST_F(GameCameraManagerTest, InitCreatesAPerspectiveCameraAtTheStartDistance)
+{
+    engine::RefPtr<engine::Node> world = engine::Node::create();
+    int moves = 0;
+    cameras.setCameraMovedCallback([&moves] { ++moves; });
+    cameras.init(world.get(), static_cast<unsigned short>(engine::CameraFlag::USER1));
+    auto* created = dynamic_cast<engine::Camera*>(cameras.getCamera());
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->getParent(), world.get());
+    EXPECT_EQ(created->getCameraFlag(), engine::CameraFlag::USER1);
+    EXPECT_EQ(created->getFieldOfView(), 60.f);
+    EXPECT_EQ(created->getFarPlane(), 1000.f);
+    EXPECT_EQ(created->getPosition3D(), engine::Vec3(0.f, 0.f, startDistance()));
+    EXPECT_NEAR(cameras.getCameraScale(), 1.f, 1e-6f);
+    EXPECT_EQ(moves, 1);
 }
 
 TEST_F(GameCameraManagerTest, FixedPointIsReachedAndNoLimitNeverClamps)

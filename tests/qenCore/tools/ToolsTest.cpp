@@ -1,5 +1,7 @@
 #include "qenCore/tools/Tools.h"
 
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/base/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,30 @@ TEST(CcTools, PointsDegreeUsesThreePointOneFour)
     for (const Case& c : cases) {
         EXPECT_NEAR(cc::Tools::getPointsDegree(c.a, c.b), c.expected, 1e-3f);
     }
+}
+
+TEST(CcTools, ScreenPointsFlipAgainstTheDesignHeight)
+{
+    engine::Director& director = engine::Director::getInstance();
+    director.reset();
+    engine::GLView* view = engine::GLView::createWithRect("test", engine::Rect(0, 0, 480, 854));
+    view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::FIXED_WIDTH);
+    director.setOpenGLView(view);
+    const float height = view->getDesignResolutionSize().height;
+    struct Case {
+        engine::Vec2 screen;
+        engine::Vec2 scene;
+    };
+    const Case cases[] = {
+        {{0.f, 0.f}, {0.f, height}},
+        {{360.f, 100.f}, {360.f, height - 100.f}},
+        {{720.f, height}, {720.f, 0.f}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cc::Tools::ConvertPointToGL(c.screen), c.scene);
+        EXPECT_EQ(cc::Tools::ConvertPointFromGL(c.scene), c.screen);
+    }
+    director.reset();
 }
 
 TEST(CcTools, PushFunctionToMainThreadQueuesInOrder)
