@@ -11,6 +11,14 @@ ActionList holdActions(const std::vector<FiniteTimeAction*>& actions)
     return held;
 }
 
+bool anyEndless(const ActionList& actions)
+{
+    for (const auto& action : actions)
+        if (action->isEndless())
+            return true;
+    return false;
+}
+
 ActionList cloneActions(const ActionList& actions)
 {
     ActionList copies;

@@ -12,6 +12,8 @@ using ActionList = std::vector<RefPtr<FiniteTimeAction>>;
 
 // The non-null actions of `actions`, held, in order.
 ActionList holdActions(const std::vector<FiniteTimeAction*>& actions);
+// Whether one of the actions is endless.
+bool anyEndless(const ActionList& actions);
 // A fresh copy of every action, in order.
 ActionList cloneActions(const ActionList& actions);
 // The reverse of every action, in order or backwards; empty when one of them has no reverse.

@@ -1,5 +1,6 @@
 #include "engine/action/ChainAction.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -9,6 +10,8 @@ void ChainAction::startWithTarget(Node* target)
     ActionInterval::startWithTarget(target);
     _current = 0;
     _currentRunning = false;
+    _clock = 0.0;
+    _steppedUntil = 0.0;
 }
 
 void ChainAction::stop()
@@ -20,13 +23,27 @@ void ChainAction::stop()
     ActionInterval::stop();
 }
 
+void ChainAction::step(float dt)
+{
+    if (!isEndless()) {
+        ActionInterval::step(dt);
+        return;
+    }
+    _clock += std::max(0.0, static_cast<double>(dt));
+    advanceTo(_clock);
+}
+
 void ChainAction::update(float progress)
+{
+    advanceTo(static_cast<double>(progress) * static_cast<double>(_duration));
+}
+
+void ChainAction::advanceTo(double time)
 {
     Node* target = getTarget();
     if (!target)
         return;
     const std::size_t count = segmentCount();
-    const double time = static_cast<double>(progress) * static_cast<double>(_duration);
     while (_current < count) {
         FiniteTimeAction* action = segmentAction(_current);
         const double start = segmentStart(_current);
@@ -35,6 +52,14 @@ void ChainAction::update(float progress)
         if (!_currentRunning) {
             action->startWithTarget(target);
             _currentRunning = true;
+            _steppedUntil = start;
+        }
+        if (action->isEndless()) {
+            const double delta = time - _steppedUntil;
+            _steppedUntil = time;
+            if (delta > 0.0)
+                action->step(static_cast<float>(delta));
+            return;
         }
         if (length <= kTimeEpsilon || (!last && time >= start + length - kTimeEpsilon)) {
             action->update(1.f);

@@ -16,10 +16,15 @@ namespace engine {
 //   the end, or comes back, moves it beyond and back; likewise an ease that starts below 0
 //   extrapolates the first segment. Time never runs back into a segment already finished:
 //   the current segment holds at its start instead (no work is undone or done twice).
+// A chain that reaches an endless segment (a repeat-forever) is endless itself: it advances by
+// frame time, finishes the segments before that one as above and then steps the endless one
+// from then on; whatever follows it never runs.
 class ChainAction : public ActionInterval {
 public:
+    bool isDone() const override { return !isEndless() && ActionInterval::isDone(); }
     void startWithTarget(Node* target) override;
     void stop() override;
+    void step(float dt) override;
     void update(float progress) override;
 
 protected:
@@ -31,8 +36,14 @@ protected:
     virtual double segmentStart(std::size_t index) const = 0;
 
 private:
+    // Brings the segments up to `time` seconds from the start of the chain.
+    void advanceTo(double time);
+
     std::size_t _current = 0;
     bool _currentRunning = false;
+    // Endless chains: time stepped so far, and up to when the endless segment was stepped.
+    double _clock = 0.0;
+    double _steppedUntil = 0.0;
 };
 
 } // namespace engine

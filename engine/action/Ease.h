@@ -38,7 +38,7 @@ private:
     float _parameter;
 };
 
-// Rate eases: t^rate (in), its mirror (out), both halves (in-out). Create with a rate.
+// Rate eases: t^rate (in), t^(1/rate) (out), t^rate on both halves (in-out). Create with a rate.
 using EaseIn = Ease<EaseFamily::Rate, EaseMode::In>;
 using EaseOut = Ease<EaseFamily::Rate, EaseMode::Out>;
 using EaseInOut = Ease<EaseFamily::Rate, EaseMode::InOut>;

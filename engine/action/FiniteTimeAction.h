@@ -11,6 +11,11 @@ public:
     float getDuration() const { return _duration; }
     void setDuration(float duration) { _duration = duration; }
 
+    // True for an action that runs until it is stopped (a repeat-forever, or a sequence, spawn
+    // or repeat that holds one). Such an action is never done and advances by `step` only;
+    // its duration is that of one round.
+    virtual bool isEndless() const { return false; }
+
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override { return nullptr; }
 

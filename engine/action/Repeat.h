@@ -15,6 +15,8 @@ public:
 
     FiniteTimeAction* getInnerAction() const { return _inner.get(); }
     unsigned int getTimes() const { return _times; }
+    // An endless action repeated is endless: its first round never ends.
+    bool isEndless() const override { return _times > 0 && _inner->isEndless(); }
 
     Repeat* clone() const override;
     // Repeats the reversed action; null when it has no reverse.

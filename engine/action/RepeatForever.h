@@ -9,8 +9,9 @@ namespace engine {
 // action, and time left over at the end of a round goes into the next one, so rounds keep
 // their exact length over any number of frames. An action of zero length runs once a frame.
 //
-// Its duration is that of one round. Run it on a node directly: inside a sequence, a spawn
-// or an ease (which advance by progress, not by time) it plays a single round.
+// Its duration is that of one round. In a sequence, a spawn or a repeat it makes the holder
+// endless too (see FiniteTimeAction::isEndless); under an ease, which can only pass progress,
+// it plays a single round.
 class RepeatForever : public ActionInterval {
 public:
     // Null when `action` is null.
@@ -19,6 +20,7 @@ public:
     ActionInterval* getInnerAction() const { return _inner.get(); }
 
     bool isDone() const override { return false; }
+    bool isEndless() const override { return true; }
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;

@@ -17,7 +17,7 @@ float totalDuration(const ActionList& actions)
 } // namespace
 
 Sequence::Sequence(ActionList actions)
-    : ChainAction(totalDuration(actions)), _actions(std::move(actions))
+    : ChainAction(totalDuration(actions)), _actions(std::move(actions)), _endless(anyEndless(_actions))
 {
     double start = 0.0;
     for (const auto& action : _actions) {

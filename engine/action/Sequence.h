@@ -9,18 +9,20 @@ namespace engine {
 
 // Runs its actions one after another; its duration is the sum of theirs. Each action starts
 // when the previous one has ended (so it sees the state that one left) and gets its start,
-// its final update(1) and its stop. See ChainAction for how time is split.
+// its final update(1) and its stop. See ChainAction for how time is split, and for a
+// sequence that holds an endless action.
 class Sequence : public ChainAction {
 public:
-    // Null entries are skipped; null when no action is left.
+    // Null entries are skipped (so a trailing nullptr is harmless); null when no action is left.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <typename... Rest>
-    static Sequence* create(FiniteTimeAction* first, Rest*... rest)
+    static Sequence* create(FiniteTimeAction* first, Rest... rest)
     {
-        return create(std::vector<FiniteTimeAction*>{first, rest...});
+        return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }
 
     const ActionList& getActions() const { return _actions; }
+    bool isEndless() const override { return _endless; }
 
     Sequence* clone() const override;
     // The reversed actions in reverse order; null when one of them has no reverse.
@@ -36,6 +38,7 @@ protected:
 private:
     ActionList _actions;
     std::vector<double> _starts;
+    bool _endless = false;
 };
 
 } // namespace engine

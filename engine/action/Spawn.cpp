@@ -18,7 +18,8 @@ float longestDuration(const ActionList& actions)
 } // namespace
 
 Spawn::Spawn(ActionList actions)
-    : ActionInterval(longestDuration(actions)), _actions(std::move(actions)), _running(_actions.size(), false)
+    : ActionInterval(longestDuration(actions)), _actions(std::move(actions)), _running(_actions.size(), false),
+      _endless(anyEndless(_actions))
 {
 }
 
@@ -45,6 +46,26 @@ void Spawn::stop()
             _actions[i]->stop();
         }
     ActionInterval::stop();
+}
+
+void Spawn::step(float dt)
+{
+    if (!_endless) {
+        ActionInterval::step(dt);
+        return;
+    }
+    for (std::size_t i = 0; i < _actions.size(); ++i) {
+        if (!_running[i])
+            continue;
+        FiniteTimeAction* action = _actions[i].get();
+        action->step(dt);
+        if (!getTarget())
+            return;
+        if (action->isDone()) {
+            _running[i] = false;
+            action->stop();
+        }
+    }
 }
 
 void Spawn::update(float progress)

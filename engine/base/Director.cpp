@@ -24,6 +24,14 @@ bool Director::isAlive()
     return gDirectorAlive;
 }
 
+Director::Director()
+{
+    // The pool and the queue are used by the destructor, so they must be built first (and so
+    // destroyed after the director at exit).
+    AutoreleasePool::getInstance();
+    MainThreadQueue::getInstance();
+}
+
 Director::~Director()
 {
     reset();
@@ -152,6 +160,16 @@ Size Director::getVisibleSize() const
 Vec2 Director::getVisibleOrigin() const
 {
     return _view ? _view->getVisibleOrigin() : Vec2();
+}
+
+Vec2 Director::convertToGL(const Vec2& uiPoint) const
+{
+    return Vec2(uiPoint.x, getWinSize().height - uiPoint.y);
+}
+
+Vec2 Director::convertToUI(const Vec2& glPoint) const
+{
+    return Vec2(glPoint.x, getWinSize().height - glPoint.y);
 }
 
 // --- Driving ---------------------------------------------------------------------------------

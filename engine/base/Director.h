@@ -45,6 +45,7 @@ public:
     Scheduler* getScheduler() { return &_scheduler; }
     ActionManager* getActionManager() { return &_actionManager; }
     EventDispatcher* getEventDispatcher() { return &_eventDispatcher; }
+    // Input waiting for the next frame (main thread only).
     InputQueue* getInputQueue() { return &_inputQueue; }
 
     // The view; the director holds a reference. May be null (tests): sizes are then zero.
@@ -87,6 +88,9 @@ public:
     Size getWinSize() const;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
+    // Design points with a top-left origin (view space) to GL space (bottom-left) and back.
+    Vec2 convertToGL(const Vec2& uiPoint) const;
+    Vec2 convertToUI(const Vec2& glPoint) const;
 
     // --- Driving -----------------------------------------------------------------------------
     void stepFrame();
@@ -101,7 +105,7 @@ public:
     void reset();
 
 private:
-    Director() = default;
+    Director();
     ~Director();
 
     void applyPendingScene();

@@ -65,6 +65,8 @@ bool Scheduler::isUpdateScheduled(const void* target) const
 
 Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const
 {
+    if (_timerCountByTarget.count(target) == 0)
+        return nullptr;
     for (const auto& t : _timers)
         if (!t->removed && t->target == target && t->key == key)
             return t.get();
@@ -91,6 +93,7 @@ void Scheduler::schedule(std::function<void(float)> callback, const void* target
     timer->waitingForDelay = delay > 0.f;
     if (paused)
         _paused[target] = true;
+    ++_timerCountByTarget[target];
     if (_updating)
         _pendingTimers.push_back(std::move(timer));
     else
@@ -103,10 +106,20 @@ void Scheduler::schedule(std::function<void(float)> callback, const void* target
     schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.f, paused, key);
 }
 
+void Scheduler::markTimerRemoved(Timer& timer)
+{
+    if (timer.removed)
+        return;
+    timer.removed = true;
+    _needsCompact = true;
+    auto it = _timerCountByTarget.find(timer.target);
+    if (it != _timerCountByTarget.end() && --it->second == 0)
+        _timerCountByTarget.erase(it);
+}
+
 void Scheduler::removeTimer(Timer* timer)
 {
-    timer->removed = true;
-    _needsCompact = true;
+    markTimerRemoved(*timer);
     if (!_updating)
         mergeAndCompact();
 }
@@ -124,18 +137,14 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const
 
 void Scheduler::unscheduleAllTimersForTarget(const void* target)
 {
-    bool found = false;
+    if (_timerCountByTarget.count(target) == 0)
+        return;
     for (auto* list : {&_timers, &_pendingTimers})
         for (auto& t : *list)
-            if (!t->removed && t->target == target) {
-                t->removed = true;
-                found = true;
-            }
-    if (found) {
-        _needsCompact = true;
-        if (!_updating)
-            mergeAndCompact();
-    }
+            if (!t->removed && t->target == target)
+                markTimerRemoved(*t);
+    if (!_updating)
+        mergeAndCompact();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target)
@@ -156,6 +165,7 @@ void Scheduler::unscheduleAll()
     for (auto& t : _pendingTimers)
         t->removed = true;
     _updateByTarget.clear();
+    _timerCountByTarget.clear();
     _paused.clear();
     _needsCompact = true;
     if (!_updating)
@@ -228,10 +238,8 @@ void Scheduler::update(float dt)
         Timer& t = *_timers[i];
         if (t.removed || isTargetPaused(t.target))
             continue;
-        if (!advanceTimer(t, dt) && !t.removed) {
-            t.removed = true;
-            _needsCompact = true;
-        }
+        if (!advanceTimer(t, dt))
+            markTimerRemoved(t);
     }
     _updating = wasUpdating;
     if (!_updating)

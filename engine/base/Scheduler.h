@@ -42,6 +42,12 @@ public:
     // scheduling it again replaces the callback and priority (and moves it behind the other
     // updates of that priority). `paused` pauses the target (schedules and all) if true.
     void scheduleUpdate(const void* target, int priority, bool paused, std::function<void(float)> callback);
+    // Same, calling `target->update(dt)`.
+    template <typename T>
+    void scheduleUpdate(T* target, int priority, bool paused)
+    {
+        scheduleUpdate(target, priority, paused, [target](float dt) { target->update(dt); });
+    }
     void unscheduleUpdate(const void* target);
     bool isUpdateScheduled(const void* target) const;
 
@@ -101,6 +107,8 @@ private:
     void insertUpdate(std::unique_ptr<UpdateEntry> entry);
     void removeUpdateEntry(UpdateEntry* entry);
     void removeTimer(Timer* timer);
+    // Flags a live timer as removed and keeps the per-target count right.
+    void markTimerRemoved(Timer& timer);
     Timer* findTimer(const std::string& key, const void* target) const;
     // Advances one timer; returns false when it is used up.
     bool advanceTimer(Timer& timer, float dt);
@@ -114,6 +122,8 @@ private:
     std::vector<std::unique_ptr<Timer>> _pendingTimers;
     std::unordered_map<const void*, UpdateEntry*> _updateByTarget;
     std::unordered_map<const void*, bool> _paused;
+    // Live timers per target, so targets without timers (most nodes) are passed over at once.
+    std::unordered_map<const void*, std::size_t> _timerCountByTarget;
     bool _updating = false;
     bool _needsCompact = false;
 };

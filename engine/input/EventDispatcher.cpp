@@ -303,6 +303,22 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
     const Code code = event->getEventCode();
     std::vector<Touch*> remaining = event->getTouches();
 
+    // Touches that are over are forgotten by every listener once the dispatch ends, also by
+    // those that could not hear the end (paused, hidden, or after a stop).
+    struct ForgetEndedTouches {
+        EventDispatcher& dispatcher;
+        const EventTouch& event;
+        ~ForgetEndedTouches()
+        {
+            if (event.getEventCode() != Code::ENDED && event.getEventCode() != Code::CANCELLED)
+                return;
+            for (const auto& l : dispatcher._listeners)
+                if (l->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+                    for (Touch* touch : event.getTouches())
+                        static_cast<EventListenerTouchOneByOne*>(l.get())->releaseClaim(touch);
+        }
+    } forget{*this, *event};
+
     const std::vector<EventListener*> oneByOne = orderedListeners(EventListenerTouchOneByOne::LISTENER_ID);
     if (!oneByOne.empty()) {
         std::vector<Touch*> unswallowed;

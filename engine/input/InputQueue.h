@@ -19,7 +19,7 @@ class GLView;
 // input; the director dispatches everything queued, in arrival order, once per frame.
 // Touch positions are frame pixels (origin top-left) and are converted through the view's
 // design-resolution policy when dispatched; with no view, frame pixels are taken as GL
-// points unchanged.
+// points unchanged. Main thread only: other threads post through the main-thread queue.
 class InputQueue {
 public:
     enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };

@@ -51,11 +51,26 @@ std::string percentDecoded(const std::string& text)
     return out;
 }
 
-// True when a component means "parent folder", also once or repeatedly percent-decoded.
+// True when `text`, split at '/' and '\', has a ".." piece.
+bool hasParentPiece(const std::string& text)
+{
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find_first_of("/\\", start);
+        if (text.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
+            return true;
+        if (end == std::string::npos)
+            return false;
+        start = end + 1;
+    }
+}
+
+// True when a component means "parent folder", also once or repeatedly percent-decoded (where
+// an encoded separator may hide a ".." piece: "..%2f").
 bool isParentComponent(std::string component)
 {
     for (int pass = 0; pass < 8; ++pass) {
-        if (component == "..")
+        if (hasParentPiece(component))
             return true;
         std::string decoded = percentDecoded(component);
         if (decoded == component)

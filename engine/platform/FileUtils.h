@@ -22,8 +22,9 @@ namespace engine {
 //   is accepted only when it lies inside the resource root, a search folder or the writable folder.
 // A name is refused (empty result, false, -1) when, with every '\' read as '/':
 // - it is empty, or contains a byte below 0x20 (NUL included) or 0x7F;
-// - one of its '/'-separated components is "..", also after percent-decoding ("%2e%2e", "%2E.",
-//   ".%2e", and double encodings such as "%252e%252e");
+// - one of its '/'-separated components is "..", or holds a ".." piece once percent-decoded,
+//   once or repeatedly, with decoded '/' and '\' as separators ("%2e%2e", "%2E.", ".%2e",
+//   "..%2f", "%2e%2e%5c", double encodings such as "%252e%252e");
 // - it starts with '/' and, with "." and empty components dropped, does not lie inside one of
 //   the folders above.
 // "." and empty components ("a/./b", "a//b") are allowed and dropped. So a name that comes from

@@ -210,6 +210,8 @@ TEST_F(DirectorTest, SizesComeFromTheView)
     EXPECT_EQ(director().getVisibleOrigin(), Vec2());
     Scene* scene = Scene::create();
     EXPECT_EQ(scene->getContentSize(), Size(720, 1281));
+    EXPECT_EQ(director().convertToGL(Vec2(10, 1)), Vec2(10, 1280));
+    EXPECT_EQ(director().convertToUI(Vec2(10, 1280)), Vec2(10, 1));
 }
 
 TEST_F(DirectorTest, ResetEndsTheSceneAndClearsEverything)

@@ -205,3 +205,24 @@ TEST(Scheduler, UnscheduleAllForTargetAndRefusals)
     EXPECT_FALSE(scheduler.isUpdateScheduled(&targets[0]));
     EXPECT_FALSE(scheduler.isTargetPaused(&targets[0]));
 }
+
+TEST(Scheduler, ObjectUpdateCallsTheTargetsUpdate)
+{
+    struct Loader {
+        Scheduler* scheduler;
+        int frames = 0;
+        void update(float)
+        {
+            // Done after three frames: unschedules itself.
+            if (++frames == 3)
+                scheduler->unscheduleUpdate(this);
+        }
+    };
+    Scheduler scheduler;
+    Loader loader{&scheduler};
+    scheduler.scheduleUpdate(&loader, 0, false);
+    for (int i = 0; i < 5; ++i)
+        scheduler.update(kFrame);
+    EXPECT_EQ(loader.frames, 3);
+    EXPECT_FALSE(scheduler.isUpdateScheduled(&loader));
+}

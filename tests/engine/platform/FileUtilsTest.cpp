@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include "tests/support/TempDir.h"
+#include "tests/support/TempFileRoots.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +14,14 @@ namespace {
 
 class FileUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        FileUtils::destroyInstance();
-        files = FileUtils::getInstance();
-        files->setResourceRoot(resources.path());
-        files->setWritablePath(writable.path());
-    }
-    void TearDown() override { FileUtils::destroyInstance(); }
-
-    testsupport::TempDir resources;
-    testsupport::TempDir writable;
+    testsupport::TempFileRoots roots;
     testsupport::TempDir outside;
-    FileUtils* files = nullptr;
+    FileUtils* files = &roots.files();
 };
 
 TEST_F(FileUtilsTest, RefusesNamesThatLeaveTheRoots)
 {
-    resources.writeFile("img/a.png", "A");
+    roots.writeResource("img/a.png", "A");
     outside.writeFile("secret.txt", "S");
     const std::string escape = "../" + std::filesystem::path(outside.path()).parent_path().filename().string()
         + "/secret.txt";
@@ -48,13 +39,15 @@ TEST_F(FileUtilsTest, RefusesNamesThatLeaveTheRoots)
         ".%2e/secret.txt",
         "%252e%252e/secret.txt",
         "img/%2e%2e/%2e%2e/secret.txt",
+        "img/..%2f..%2fsecret.txt",
+        "img%2f%2e%2e%5c%2e%2e%5csecret.txt",
         std::string("img/a.png\0/../x", 15),
         "img/a.png\n",
         "/etc/passwd",
         "\\etc\\passwd",
         outside.path() + "secret.txt",
-        resources.path() + "../" + "secret.txt",
-        resources.path() + "img/../img/a.png", // ".." is refused even when it stays inside
+        roots.resourceRoot() + "../" + "secret.txt",
+        roots.resourceRoot() + "img/../img/a.png", // ".." is refused even when it stays inside
     };
     for (const std::string& name : refused) {
         SCOPED_TRACE(name);
@@ -73,7 +66,7 @@ TEST_F(FileUtilsTest, RefusesNamesThatLeaveTheRoots)
 
 TEST_F(FileUtilsTest, AcceptsHarmlessSpellingsAndItsOwnFullPaths)
 {
-    std::string full = resources.writeFile("img/a.png", "A");
+    std::string full = roots.writeResource("img/a.png", "A");
     for (const std::string name : {"img/a.png", "./img/a.png", "img//a.png", "img\\a.png", "img/./a.png"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(files->getStringFromFile(name), "A");
@@ -81,34 +74,34 @@ TEST_F(FileUtilsTest, AcceptsHarmlessSpellingsAndItsOwnFullPaths)
     }
     EXPECT_EQ(files->getStringFromFile(files->fullPathForFilename("img/a.png")), "A");
     EXPECT_TRUE(files->isDirectoryExist("img"));
-    EXPECT_EQ(files->fullPathForFilename("img"), resources.path() + "img");
+    EXPECT_EQ(files->fullPathForFilename("img"), roots.resourceRoot() + "img");
     EXPECT_FALSE(files->isFileExist("img"));
     EXPECT_FALSE(files->isDirectoryExist("img/a.png"));
     EXPECT_EQ(files->getFileSize("img/a.png"), 1);
     EXPECT_EQ(files->fullPathForFilename("img/missing.png"), "");
     // A name with "%" that does not decode to ".." is an ordinary file name.
-    resources.writeFile("100%.txt", "P");
+    roots.writeResource("100%.txt", "P");
     EXPECT_EQ(files->getStringFromFile("100%.txt"), "P");
-    EXPECT_TRUE(FileUtils::isAllowedRelativeName("a/..b/c.."));
+    EXPECT_TRUE(FileUtils::isAllowedRelativeName("a/..b/c../%2e"));
     EXPECT_FALSE(FileUtils::isAllowedRelativeName("/a"));
 }
 
 TEST_F(FileUtilsTest, SearchFoldersAreTriedInOrder)
 {
-    resources.writeFile("base/a.txt", "base-a");
-    resources.writeFile("base/b.txt", "base-b");
-    resources.writeFile("patch/a.txt", "patch-a");
-    resources.writeFile("root.txt", "root");
+    roots.writeResource("base/a.txt", "base-a");
+    roots.writeResource("base/b.txt", "base-b");
+    roots.writeResource("patch/a.txt", "patch-a");
+    roots.writeResource("root.txt", "root");
     files->setSearchPaths({"base"});
     files->addSearchPath("patch", true);
     ASSERT_EQ(files->getSearchPaths().size(), 2u);
-    EXPECT_EQ(files->getSearchPaths()[0], resources.path() + "patch/");
+    EXPECT_EQ(files->getSearchPaths()[0], roots.resourceRoot() + "patch/");
     EXPECT_EQ(files->getStringFromFile("a.txt"), "patch-a");
     EXPECT_EQ(files->getStringFromFile("b.txt"), "base-b");
     // With search folders set, the root alone is no longer searched by relative name...
     EXPECT_FALSE(files->isFileExist("root.txt"));
     // ...but a full path below it stays readable.
-    EXPECT_EQ(files->getStringFromFile(resources.path() + "root.txt"), "root");
+    EXPECT_EQ(files->getStringFromFile(roots.resourceRoot() + "root.txt"), "root");
 
     files->setSearchPaths({"../escape", outside.path()});
     ASSERT_EQ(files->getSearchPaths().size(), 1u);
@@ -121,7 +114,7 @@ TEST_F(FileUtilsTest, WritesGoToTheWritableFolderAndReplaceAtomically)
 {
     Bytes bytes {0, 1, 2, 255};
     EXPECT_TRUE(files->writeDataToFile(bytes, "save.bin"));
-    std::string full = writable.path() + "save.bin";
+    std::string full = roots.writablePath() + "save.bin";
     EXPECT_EQ(files->getDataFromFile(full), bytes);
     EXPECT_EQ(files->writablePathForFilename("save.bin"), full);
     // Relative reads look in the resource folders only.
@@ -133,25 +126,25 @@ TEST_F(FileUtilsTest, WritesGoToTheWritableFolderAndReplaceAtomically)
     EXPECT_TRUE(files->createDirectory("cache/images"));
     EXPECT_TRUE(files->writeStringToFile("png", "cache/images/a.png"));
     EXPECT_TRUE(files->writeStringToFile("", "cache/empty.txt"));
-    EXPECT_EQ(files->getFileSize(writable.path() + "cache/empty.txt"), 0);
+    EXPECT_EQ(files->getFileSize(roots.writablePath() + "cache/empty.txt"), 0);
     // No temporary file is left behind.
-    EXPECT_EQ(files->listFiles(writable.path() + "cache"),
-              (std::vector<std::string> {writable.path() + "cache/empty.txt", writable.path() + "cache/images/"}));
+    EXPECT_EQ(files->listFiles(roots.writablePath() + "cache"),
+              (std::vector<std::string> {roots.writablePath() + "cache/empty.txt", roots.writablePath() + "cache/images/"}));
 
     // Full paths into the resource folders are readable but not writable.
-    resources.writeFile("data.txt", "resource");
-    EXPECT_FALSE(files->writeStringToFile("x", resources.path() + "data.txt"));
-    EXPECT_FALSE(files->removeFile(resources.path() + "data.txt"));
+    roots.writeResource("data.txt", "resource");
+    EXPECT_FALSE(files->writeStringToFile("x", roots.resourceRoot() + "data.txt"));
+    EXPECT_FALSE(files->removeFile(roots.resourceRoot() + "data.txt"));
     EXPECT_EQ(files->getStringFromFile("data.txt"), "resource");
 
     EXPECT_TRUE(files->removeFile("save.bin"));
     EXPECT_FALSE(files->removeFile("save.bin"));
     EXPECT_FALSE(files->removeFile("cache"));
     EXPECT_FALSE(files->removeDirectory(""));
-    EXPECT_FALSE(files->removeDirectory(writable.path()));
+    EXPECT_FALSE(files->removeDirectory(roots.writablePath()));
     EXPECT_TRUE(files->removeDirectory("cache"));
-    EXPECT_FALSE(files->isDirectoryExist(writable.path() + "cache"));
-    EXPECT_TRUE(std::filesystem::is_directory(writable.path()));
+    EXPECT_FALSE(files->isDirectoryExist(roots.writablePath() + "cache"));
+    EXPECT_TRUE(std::filesystem::is_directory(roots.writablePath()));
 }
 
 // The game's own reader: transforms some files, passes the rest to the platform reader.
@@ -180,15 +173,15 @@ public:
 
 TEST_F(FileUtilsTest, DelegateReplacesTheReaderAndKeepsTheFolders)
 {
-    resources.writeFile("a.up", "shout");
-    resources.writeFile("b.txt", "quiet");
-    files->addSearchPath(resources.path());
+    roots.writeResource("a.up", "shout");
+    roots.writeResource("b.txt", "quiet");
+    files->addSearchPath(roots.resourceRoot());
     auto* delegate = new UpperCaseFiles();
     ASSERT_TRUE(delegate->init());
     FileUtils::setDelegate(delegate);
     EXPECT_EQ(FileUtils::getInstance(), delegate);
-    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), writable.path());
-    EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), std::vector<std::string> {resources.path()});
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), roots.writablePath());
+    EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), std::vector<std::string> {roots.resourceRoot()});
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile("a.up"), "SHOUT");
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile("b.txt"), "quiet");
     Bytes expected {'S', 'H', 'O', 'U', 'T'};

@@ -1,9 +1,10 @@
 #include "engine/platform/UserDefault.h"
 
-#include "engine/platform/FileUtils.h"
 #include "tests/support/CrashingSqliteFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TempFileRoots.h"
+#include "tests/support/TempSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -142,20 +143,21 @@ TEST_F(UserDefaultTest, ObserverSeesEveryWriteAsStored)
 
 TEST_F(UserDefaultTest, ProcessWideStoreFollowsTheWritableFolderOrTheGivenPath)
 {
-    engine::FileUtils::destroyInstance();
-    engine::FileUtils::getInstance()->setWritablePath(dir.path() + "writable");
+    testsupport::TempFileRoots roots;
     UserDefault::setStorePath("");
-    EXPECT_EQ(UserDefault::getStorePath(), dir.path() + "writable/UserDefault.db");
+    EXPECT_EQ(UserDefault::getStorePath(), roots.writablePath() + "UserDefault.db");
     ASSERT_TRUE(UserDefault::getInstance()->setIntegerForKey("EveryDayPlayGameTimes", 5));
     UserDefault::getInstance()->flush();
-    EXPECT_TRUE(std::filesystem::exists(dir.path() + "writable/UserDefault.db"));
-
-    UserDefault::setStorePath(dir.path() + "other/settings.db");
-    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("EveryDayPlayGameTimes", -1), -1);
-    UserDefault::setStorePath("");
+    EXPECT_TRUE(std::filesystem::exists(roots.writablePath() + "UserDefault.db"));
+    {
+        testsupport::TempSettings settings;
+        EXPECT_EQ(settings.store().getIntegerForKey("EveryDayPlayGameTimes", -1), -1);
+        ASSERT_TRUE(settings.store().setIntegerForKey("EveryDayPlayGameTimes", 9));
+        settings.reopen();
+        EXPECT_EQ(settings.store().getIntegerForKey("EveryDayPlayGameTimes", -1), 9);
+    }
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("EveryDayPlayGameTimes", -1), 5);
     UserDefault::destroyInstance();
-    engine::FileUtils::destroyInstance();
 }
 
 TEST_F(UserDefaultTest, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts)

@@ -380,3 +380,38 @@ TEST_F(NodeTest, ComponentsFollowTheirNode)
     EXPECT_FALSE(node->removeComponent("rec"));
     EXPECT_EQ(events, (std::vector<std::string>{"add", "enter", "update", "exit", "remove"}));
 }
+
+TEST_F(NodeTest, RemoveAllChildrenKeepsChildrenAddedByExitCallbacks)
+{
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    Node* leaving = Node::create();
+    Node* other = Node::create();
+    parent->addChild(leaving);
+    parent->addChild(other);
+    Node* replacement = Node::create();
+    leaving->setOnExitCallback([parent, replacement] { parent->addChild(replacement); });
+    RefPtr<Node> keepLeaving(leaving), keepOther(other);
+    parent->removeAllChildren();
+    ASSERT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(parent->getChildren()[0], replacement);
+    EXPECT_TRUE(replacement->isRunning());
+    EXPECT_EQ(leaving->getParent(), nullptr);
+    EXPECT_EQ(other->getParent(), nullptr);
+    EXPECT_FALSE(other->isRunning());
+}
+
+TEST_F(NodeTest, ExitCallbackRemovingTheNodeItselfIsHarmless)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    int exits = 0;
+    node->setOnExitCallback([node, &exits] {
+        ++exits;
+        node->removeFromParent();
+    });
+    scene->removeChild(node);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    director().stepFrame();
+}

@@ -1,0 +1,7 @@
+#include "platform/JavaBridgeConfig.h"
+
+JavaBridgeConfig& JavaBridgeConfig::current()
+{
+    static JavaBridgeConfig config;
+    return config;
+}
