@@ -174,12 +174,17 @@ void Image::setPixel(int x, int y, const Color4B& c)
 
 void Image::fill(const Color4B& c)
 {
-    for (std::size_t i = 0; i + 3 < _pixels.size(); i += 4) {
-        _pixels[i] = c.r;
-        _pixels[i + 1] = c.g;
-        _pixels[i + 2] = c.b;
-        _pixels[i + 3] = c.a;
+    if (_pixels.empty())
+        return;
+    const std::size_t stride = static_cast<std::size_t>(getStride());
+    for (int x = 0; x < _width; ++x) {
+        _pixels[x * 4] = c.r;
+        _pixels[x * 4 + 1] = c.g;
+        _pixels[x * 4 + 2] = c.b;
+        _pixels[x * 4 + 3] = c.a;
     }
+    for (int y = 1; y < _height; ++y)
+        std::memcpy(_pixels.data() + y * stride, _pixels.data(), stride);
 }
 
 void Image::flipVertically()
