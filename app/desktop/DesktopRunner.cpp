@@ -20,10 +20,11 @@ namespace qen {
 
 namespace {
 
-// Feeds SDL's mouse and keyboard to the view and the input queue.
+// Feeds SDL's mouse and keyboard to the view and the input queue, and window minimising to
+// the application.
 class DesktopInput {
 public:
-    explicit DesktopInput(engine::GLView& view) : _view(view) {}
+    DesktopInput(engine::GLView& view, engine::Application& application) : _view(view), _application(application) {}
 
     // False when the window asks to close.
     bool handle(const SDL_Event& event)
@@ -52,6 +53,11 @@ public:
                 _pressed = false;
                 touch(&engine::GLView::handleTouchesCancel, _lastX, _lastY);
             }
+            // A minimised window is the desktop's "app in the background".
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                _application.applicationDidEnterBackground();
+            else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+                _application.applicationWillEnterForeground();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -78,6 +84,7 @@ private:
     }
 
     engine::GLView& _view;
+    engine::Application& _application;
     bool _pressed = false;
     int _lastX = 0;
     int _lastY = 0;
@@ -100,7 +107,7 @@ int DesktopRunner::run(engine::Application& application)
 {
     if (!launch(application))
         return 1;
-    const int code = _options.headless() ? runHeadless() : runWindow();
+    const int code = _options.headless() ? runHeadless() : runWindow(application);
     if (code == 0 && !_options.screenshot.empty() && !writeScreenshot())
         return 1;
     engine::Director::getInstance().reset();
@@ -145,7 +152,7 @@ int DesktopRunner::runHeadless()
     return 0;
 }
 
-int DesktopRunner::runWindow()
+int DesktopRunner::runWindow(engine::Application& application)
 {
     engine::Director& director = engine::Director::getInstance();
     engine::GLView* view = director.getOpenGLView();
@@ -175,7 +182,7 @@ int DesktopRunner::runWindow()
 
     // Sound plays in the window only; without an audio device the game runs silent.
     engine::startDesktopAudio();
-    DesktopInput input(*view);
+    DesktopInput input(*view, application);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double pending = director.getAnimationInterval(); // draw the first frame at once

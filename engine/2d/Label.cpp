@@ -270,6 +270,12 @@ void Label::enableWrap(bool enable)
     relayout();
 }
 
+void Label::setLineBreakWithoutSpace(bool breakWithoutSpace)
+{
+    _options.breakWithoutSpace = breakWithoutSpace;
+    relayout();
+}
+
 void Label::setLineSpacing(float spacing)
 {
     _options.lineSpacing = finiteOrZero(spacing);

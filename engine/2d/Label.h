@@ -113,6 +113,8 @@ public:
     float getMaxLineWidth() const { return _options.maxLineWidth; }
     void enableWrap(bool enable);
     bool isWrapEnabled() const { return _options.wrap; }
+    // Lets wrapped lines break between any two characters (text without spaces).
+    void setLineBreakWithoutSpace(bool breakWithoutSpace);
     void setLineSpacing(float spacing);
     float getLineSpacing() const { return _options.lineSpacing; }
     // Replaces the font's line height (0 restores it).
