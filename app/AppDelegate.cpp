@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
 
-#include "app/StartupConfig.h"
 #include "app/scenes/PreloadScene.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "game/data/CallBackSystem.h"
+#include "game/data/StartupConfig.h"
 #include "qenCore/base/GlobleConfig.h"
 #include "qenCore/ui/UIManager.h"
 

@@ -1,7 +1,7 @@
 #include "app/scenes/EventScene.h"
 
-#include "app/StartupConfig.h"
 #include "app/scenes/SceneForm.h"
+#include "game/data/StartupConfig.h"
 
 namespace qen {
 

@@ -1,9 +1,9 @@
 #include "app/scenes/GameScene.h"
 
 #include "app/BackKeyListener.h"
-#include "app/StartupConfig.h"
 #include "app/scenes/SceneForm.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "game/data/StartupConfig.h"
 
 namespace qen {
 

@@ -46,7 +46,7 @@ TEST_F(AppDelegateTest, ContextAttributes)
 TEST_F(AppDelegateTest, LaunchWithoutAViewMakesTheDesktopWindow)
 {
     cc::FileEncryptManager::reset();
-    qen::StartupConfig::getInstance().setResolutionType(qen::StartupConfig::kResolution4x3);
+    StartupConfig::getInstance().setResolutionType(StartupConfig::kResolution4x3);
     cc::GlobleConfig::getInstance().setEncryptImages(false);
     ASSERT_TRUE(launchWithoutView());
 
@@ -54,7 +54,7 @@ TEST_F(AppDelegateTest, LaunchWithoutAViewMakesTheDesktopWindow)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getViewName(), "Valdrenkeep");
     EXPECT_EQ(view->getFrameSize(), engine::Size(480.f, 854.f));
-    EXPECT_EQ(qen::StartupConfig::getInstance().getResolutionType(), qen::StartupConfig::kResolution16x9)
+    EXPECT_EQ(StartupConfig::getInstance().getResolutionType(), StartupConfig::kResolution16x9)
         << "the window's 1.78 is type 0 whatever was set before";
     EXPECT_EQ(view->getResolutionPolicy(), engine::ResolutionPolicy::FIXED_WIDTH);
     EXPECT_EQ(view->getDesignResolutionSize().width, 720.f);

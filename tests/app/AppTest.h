@@ -2,7 +2,7 @@
 
 #include "app/BackKeyListener.h"
 #include "app/RuntimeConfigManager.h"
-#include "app/StartupConfig.h"
+#include "game/data/StartupConfig.h"
 #include "engine/base/GLView.h"
 #include "engine/scene/Scene.h"
 #include "game/level/LevelManager.h"
@@ -25,7 +25,7 @@ protected:
         engine::GLView* view = engine::GLView::createWithRect("test", engine::Rect(0.f, 0.f, 480.f, 854.f));
         view->setDesignResolutionSize(720.f, 1280.f, engine::ResolutionPolicy::FIXED_WIDTH);
         director().setOpenGLView(view);
-        qen::StartupConfig::getInstance().setResolutionType(qen::StartupConfig::kResolution16x9);
+        StartupConfig::getInstance().setResolutionType(StartupConfig::kResolution16x9);
         qen::RuntimeConfigManager::getInstance().registerScenes();
         qen::BackKeyListener::setShellBridge(&shell);
         qen::CommonTools::getInstance().backLocked = false;

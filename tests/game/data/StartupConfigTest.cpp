@@ -1,10 +1,8 @@
-#include "app/StartupConfig.h"
+#include "game/data/StartupConfig.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using qen::StartupConfig;
 
 struct ClassificationCase {
     float width;

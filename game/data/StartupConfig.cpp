@@ -1,9 +1,7 @@
-#include "app/StartupConfig.h"
+#include "game/data/StartupConfig.h"
 
 #include "engine/base/Director.h"
 #include "qenCore/base/GlobleConfig.h"
-
-namespace qen {
 
 namespace {
 
@@ -87,5 +85,3 @@ engine::Vec2 StartupConfig::convertToAdaptivePos(const engine::Size& size, const
     return engine::Vec2((size.width - design.width) * 0.5f,
                         (size.height - frame.height * design.width / frame.width) * 0.5f);
 }
-
-} // namespace qen

@@ -8,8 +8,6 @@
 
 #include <string>
 
-namespace qen {
-
 // The screen-shape class of the device and the layout names of the two forms that vary with
 // the build. Classified once at launch from the view's frame size.
 class StartupConfig : public cc::SingletonT<StartupConfig> {
@@ -59,5 +57,3 @@ private:
     std::string _eventFormName = "extra";
     std::string _gameFormName = "battleui";
 };
-
-} // namespace qen
