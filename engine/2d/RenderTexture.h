@@ -64,6 +64,7 @@ public:
                     SaveCallback callback = nullptr);
 
     // Draws the render texture's sprite (not the children).
+    using Node::visit;
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 
 protected:

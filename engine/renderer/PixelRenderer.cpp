@@ -279,11 +279,12 @@ bool coverAxisAlignedRect(const Primitive& p, const PixelRect& area, Coverage& c
 // outside the target never reach pixman's 16.16 fixed point.
 std::vector<DeviceVertex> clippedOutline(const Primitive& p, double x0, double y0, double x1, double y1)
 {
+    // Around the outline: bl, br, tr, tl for a quad.
+    static const int kQuadOrder[4] = {0, 1, 3, 2};
     std::vector<DeviceVertex> polygon;
-    if (p.corners == 4)
-        polygon = {p.v[0], p.v[1], p.v[3], p.v[2]};
-    else
-        polygon = {p.v[0], p.v[1], p.v[2]};
+    polygon.reserve(8);
+    for (int i = 0; i < p.corners; ++i)
+        polygon.push_back(p.v[p.corners == 4 ? kQuadOrder[i] : i]);
     // One half-plane at a time: keep points with value(point) >= 0.
     auto clip = [&](auto value) {
         std::vector<DeviceVertex> out;

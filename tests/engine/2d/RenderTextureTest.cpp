@@ -1,3 +1,4 @@
+#include "engine/2d/ClippingNode.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/ScreenCapture.h"
@@ -140,4 +141,21 @@ TEST_F(RenderTextureTest, DrawingItsOwnPictureBackIntoItselfReadsTheOldPixels)
     image = adoptRef(rt->newImage());
     EXPECT_EQ(image->getPixel(2, 2), red);
     EXPECT_EQ(image->getPixel(37, 27), green);
+}
+
+TEST_F(RenderTextureTest, ClippingWorksInsideARenderTexture)
+{
+    RenderTexture* rt = RenderTexture::create(40, 30);
+    ClippingNode* clip = ClippingNode::create(LayerColor::create(red, 10, 10));
+    clip->setPosition(5, 5);
+    clip->setInverted(true);
+    clip->addChild(LayerColor::create(green, 40, 30));
+    clip->getChildren()[0]->setPosition(-5, -5);
+    rt->beginWithClear(0, 0, 0, 0);
+    clip->visit();
+    rt->end();
+    RefPtr<Image> image = adoptRef(rt->newImage());
+    EXPECT_EQ(image->getPixel(8, 30 - 1 - 8), Color4B(0, 0, 0, 0)); // inside the stencil: cut out
+    EXPECT_EQ(image->getPixel(2, 30 - 1 - 2), green);
+    EXPECT_EQ(image->getPixel(30, 5), green);
 }
