@@ -279,11 +279,12 @@ bool coverAxisAlignedRect(const Primitive& p, const PixelRect& area, Coverage& c
 // outside the target never reach pixman's 16.16 fixed point.
 std::vector<DeviceVertex> clippedOutline(const Primitive& p, double x0, double y0, double x1, double y1)
 {
+    // Around the outline: bl, br, tr, tl for a quad.
+    static const int kQuadOrder[4] = {0, 1, 3, 2};
     std::vector<DeviceVertex> polygon;
-    if (p.corners == 4)
-        polygon = {p.v[0], p.v[1], p.v[3], p.v[2]};
-    else
-        polygon = {p.v[0], p.v[1], p.v[2]};
+    polygon.reserve(8);
+    for (int i = 0; i < p.corners; ++i)
+        polygon.push_back(p.v[p.corners == 4 ? kQuadOrder[i] : i]);
     // One half-plane at a time: keep points with value(point) >= 0.
     auto clip = [&](auto value) {
         std::vector<DeviceVertex> out;
@@ -391,15 +392,25 @@ bool showsWholeTexture(const Primitive& p)
 
 // The texture as a pixman source sampling the primitive's texels at target pixels.
 // `outlined`: texels outside the texture are transparent, so the texture draws its shape.
-pixman_image_t* textureSource(const Primitive& p, bool outlined = false)
+// A texture that is the target itself (a render texture drawn into itself) is sampled from
+// a copy taken first, so no pixel is read after it was overwritten.
+pixman_image_t* textureSource(const Primitive& p, bool outlined = false, const Image* target = nullptr)
 {
     pixman_transform_t transform;
     double texelsPerPixel = 1;
     if (!textureTransform(p, &transform, &texelsPerPixel))
         return nullptr;
-    pixman_image_t* image = wrapImage(p.texture->getImage());
+    Image* pixels = p.texture->getImage();
+    pixman_image_t* image = wrapImage(pixels);
     if (!image)
         return nullptr;
+    if (pixels == target) {
+        pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8b8g8r8, pixels->getWidth(), pixels->getHeight(), nullptr, 0);
+        pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, copy, 0, 0, 0, 0, 0, 0, pixels->getWidth(),
+                                 pixels->getHeight());
+        pixman_image_unref(image);
+        image = copy;
+    }
     const Texture2D::TexParams& params = p.texture->getTexParameters();
     int filter = texelsPerPixel <= 1.0 + 1e-6 ? params.magFilter : params.minFilter;
     pixman_image_set_transform(image, &transform);
@@ -573,7 +584,7 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
         return exact;
     }
 
-    pixman_image_t* texture = textureSource(p, outlined);
+    pixman_image_t* texture = textureSource(p, outlined, target.image.get());
     if (!texture)
         return exact;
     bool grey = c.r == c.a && c.g == c.a && c.b == c.a;
