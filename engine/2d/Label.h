@@ -201,6 +201,8 @@ private:
     bool _italics = false;
 
     RefPtr<TTFFont> _vectorFont;
+    // The TTF file could not be used and the system font stands in.
+    bool _fontFallback = false;
     RefPtr<BMFont> _bitmapFont;
     std::vector<RefPtr<Texture2D>> _pages;
 
