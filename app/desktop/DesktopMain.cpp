@@ -1,7 +1,9 @@
-// The desktop program: runs the game's application in a window, or headless for a number
-// of frames (see DesktopOptions).
+// The desktop program: starts the game through its native entry, as the platform's start-up
+// code does, and runs the application in a window, or headless for a number of frames (see
+// DesktopOptions).
 
-#include "app/ApplicationFactory.h"
+#include "app/AppDelegate.h"
+#include "app/NativeEntry.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopRunner.h"
 
@@ -17,7 +19,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s\n", error.c_str(), qen::DesktopOptions::usage());
         return 2;
     }
-    std::unique_ptr<engine::Application> application = qen::createApplication();
+    if (options.resources.empty() && argc > 0)
+        options.resources = qen::DesktopOptions::defaultDataFolder(argv[0]);
+
+    qenNativeInit();
     qen::DesktopRunner runner(options);
-    return runner.run(*application);
+    return runner.run(*qen::getNativeAppDelegate());
 }

@@ -1,5 +1,7 @@
 #include "app/desktop/DesktopOptions.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -34,9 +36,19 @@ bool parseSize(const std::string& text, int& width, int& height)
 
 } // namespace
 
+std::string DesktopOptions::defaultDataFolder(const std::string& programPath)
+{
+    const std::size_t slash = programPath.rfind('/');
+    const std::string folder = (slash == std::string::npos ? std::string() : programPath.substr(0, slash + 1)) + "data";
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return folder;
+    return std::string();
+}
+
 const char* DesktopOptions::usage()
 {
-    return "usage: qen_desktop [--frames N] [--screenshot FILE.png] [--size WxH] [--resources DIR]";
+    return "usage: qen_desktop [--frames N] [--screenshot FILE.png] [--size WxH] [--data DIR] [--writable DIR]";
 }
 
 bool DesktopOptions::parse(const std::vector<std::string>& arguments, std::string& error)
@@ -48,7 +60,8 @@ bool DesktopOptions::parse(const std::vector<std::string>& arguments, std::strin
             error = usage();
             return false;
         }
-        if (option != "--frames" && option != "--screenshot" && option != "--size" && option != "--resources") {
+        if (option != "--frames" && option != "--screenshot" && option != "--size" && option != "--data"
+            && option != "--resources" && option != "--writable") {
             error = "unknown option: " + option;
             return false;
         }
@@ -69,6 +82,9 @@ bool DesktopOptions::parse(const std::vector<std::string>& arguments, std::strin
                 error = "--size needs WIDTHxHEIGHT in pixels";
                 return false;
             }
+            frameSizeGiven = true;
+        } else if (option == "--writable") {
+            writable = value;
         } else {
             resources = value;
         }

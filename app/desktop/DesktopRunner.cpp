@@ -1,11 +1,11 @@
 #include "app/desktop/DesktopRunner.h"
-#include "engine/audio/DesktopAudio.h"
 
+#include "app/AppDelegate.h"
+#include "app/desktop/DesktopInput.h"
+#include "engine/audio/DesktopAudio.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
-#include "engine/input/EventKeyboard.h"
-#include "engine/input/InputQueue.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/PixelRenderer.h"
@@ -16,75 +16,6 @@
 #include <fstream>
 
 namespace qen {
-
-namespace {
-
-constexpr const char* kWindowTitle = "Qen Match-3";
-
-// Feeds SDL's mouse and keyboard to the view and the input queue.
-class DesktopInput {
-public:
-    explicit DesktopInput(engine::GLView& view) : _view(view) {}
-
-    // False when the window asks to close.
-    bool handle(const SDL_Event& event)
-    {
-        switch (event.type) {
-        case SDL_QUIT:
-            return false;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && !_pressed) {
-                _pressed = true;
-                touch(&engine::GLView::handleTouchesBegin, event.button.x, event.button.y);
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (_pressed)
-                touch(&engine::GLView::handleTouchesMove, event.motion.x, event.motion.y);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && _pressed) {
-                _pressed = false;
-                touch(&engine::GLView::handleTouchesEnd, event.button.x, event.button.y);
-            }
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _pressed) {
-                _pressed = false;
-                touch(&engine::GLView::handleTouchesCancel, _lastX, _lastY);
-            }
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0)
-                engine::Director::getInstance().getInputQueue()->queueKey(engine::EventKeyboard::KeyCode::KEY_BACK,
-                                                                        event.type == SDL_KEYDOWN);
-            break;
-        default:
-            break;
-        }
-        return true;
-    }
-
-private:
-    using TouchHandler = void (engine::GLView::*)(int, const intptr_t*, const float*, const float*);
-
-    void touch(TouchHandler handler, int x, int y)
-    {
-        _lastX = x;
-        _lastY = y;
-        const intptr_t id = 0;
-        const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-        (_view.*handler)(1, &id, &fx, &fy);
-    }
-
-    engine::GLView& _view;
-    bool _pressed = false;
-    int _lastX = 0;
-    int _lastY = 0;
-};
-
-} // namespace
 
 DesktopRunner::DesktopRunner(DesktopOptions options) : _options(std::move(options))
 {
@@ -101,7 +32,7 @@ int DesktopRunner::run(engine::Application& application)
 {
     if (!launch(application))
         return 1;
-    const int code = _options.headless() ? runHeadless() : runWindow();
+    const int code = _options.headless() ? runHeadless() : runWindow(application);
     if (code == 0 && !_options.screenshot.empty() && !writeScreenshot())
         return 1;
     engine::Director::getInstance().reset();
@@ -112,14 +43,18 @@ bool DesktopRunner::launch(engine::Application& application)
 {
     if (!_options.resources.empty())
         engine::FileUtils::getInstance()->setResourceRoot(_options.resources);
+    if (!_options.writable.empty())
+        engine::FileUtils::getInstance()->setWritablePath(_options.writable);
 
+    // Without --size the application makes its own window, as on a platform without a view;
+    // with it the program stands in for a device whose view has that frame.
     engine::Director& director = engine::Director::getInstance();
-    if (!director.getOpenGLView()) {
+    application.initGLContextAttrs();
+    if (!director.getOpenGLView() && _options.frameSizeGiven) {
         const engine::Rect frame(0.f, 0.f, static_cast<float>(_options.frameWidth),
                                  static_cast<float>(_options.frameHeight));
-        director.setOpenGLView(engine::GLView::createWithRect(kWindowTitle, frame));
+        director.setOpenGLView(engine::GLView::createWithRect(AppDelegate::kWindowTitle, frame));
     }
-    application.initGLContextAttrs();
     if (!application.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "qen_desktop: the application did not finish launching\n");
         return false;
@@ -142,7 +77,7 @@ int DesktopRunner::runHeadless()
     return 0;
 }
 
-int DesktopRunner::runWindow()
+int DesktopRunner::runWindow(engine::Application& application)
 {
     engine::Director& director = engine::Director::getInstance();
     engine::GLView* view = director.getOpenGLView();
@@ -172,7 +107,7 @@ int DesktopRunner::runWindow()
 
     // Sound plays in the window only; without an audio device the game runs silent.
     engine::startDesktopAudio();
-    DesktopInput input(*view);
+    DesktopInput input(*view, application);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double pending = director.getAnimationInterval(); // draw the first frame at once

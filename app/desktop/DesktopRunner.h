@@ -13,7 +13,7 @@ namespace qen {
 
 // Runs an application on the desktop: the view's frame drawn by the pixel renderer, shown
 // in an SDL2 window (streamed into a texture every frame), the mouse as touch 0 in frame
-// pixels, Escape as the back key, and frames stepped at the director's interval from the
+// pixels, Escape as the back key, minimising as entering the background, and frames stepped at the director's interval from the
 // real clock — the only place in the program that reads one. Headless (`--frames N`), it
 // steps N frames back to back without opening a window.
 class DesktopRunner {
@@ -33,7 +33,7 @@ public:
 private:
     bool launch(engine::Application& application);
     int runHeadless();
-    int runWindow();
+    int runWindow(engine::Application& application);
     bool writeScreenshot() const;
 
     DesktopOptions _options;

@@ -3,6 +3,7 @@
 #include "engine/2d/NodeFactory.h"
 #include "engine/base/Director.h"
 #include "engine/base/RefPtr.h"
+#include "engine/math/MathUtil.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -16,10 +17,11 @@ namespace {
 const Camera* g_visitingCamera = nullptr;
 
 // Running cameras in the order they entered a scene.
+// Never destroyed: cameras released at exit still look themselves up in it.
 std::vector<Camera*>& runningCameras()
 {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 
 void forgetCamera(Camera* camera)
@@ -76,7 +78,7 @@ Camera* Camera::create()
 float Camera::defaultEyeDistance(float visibleHeight)
 {
     // Half the height over tan(30°).
-    return visibleHeight / 1.1566f;
+    return visibleHeight * 0.5f / std::tan(degreesToRadians(30.f));
 }
 
 Camera* Camera::getDefaultCamera()

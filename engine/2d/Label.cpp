@@ -141,12 +141,14 @@ void Label::refreshVectorFont()
 {
     FontCache& fonts = FontCache::getInstance();
     _vectorFont = nullptr;
+    _fontFallback = false;
     if (_labelType == LabelType::TTF) {
         _vectorFont = fonts.getTTFFont(_ttfConfig.fontFilePath, _ttfConfig.fontSize, vectorStyle());
         if (!_vectorFont) {
             log(LogLevel::Warn, "Label", "font file \"%s\" cannot be used; drawing in the system font",
                 _ttfConfig.fontFilePath.c_str());
             _vectorFont = fonts.getSystemFont(_ttfConfig.fontSize, vectorStyle());
+            _fontFallback = true;
         }
     } else if (_labelType == LabelType::SYSTEM_FONT) {
         if (namesFontFile(_systemFontName))
@@ -171,7 +173,7 @@ bool Label::setTTFConfig(const TTFConfig& config)
         _style.outlineSize = std::min(config.outlineSize, kMaxTextEffectSize);
     refreshVectorFont();
     relayout();
-    return _vectorFont && FontCache::getInstance().getTTFFont(config.fontFilePath, config.fontSize, vectorStyle());
+    return _vectorFont && !_fontFallback;
 }
 
 bool Label::setBMFontFilePath(const std::string& bmfontFilePath, const Vec2& imageOffset, float fontSize)
@@ -267,6 +269,12 @@ void Label::setMaxLineWidth(float maxLineWidth)
 void Label::enableWrap(bool enable)
 {
     _options.wrap = enable;
+    relayout();
+}
+
+void Label::setLineBreakWithoutSpace(bool breakWithoutSpace)
+{
+    _options.breakWithoutSpace = breakWithoutSpace;
     relayout();
 }
 

@@ -113,6 +113,8 @@ public:
     float getMaxLineWidth() const { return _options.maxLineWidth; }
     void enableWrap(bool enable);
     bool isWrapEnabled() const { return _options.wrap; }
+    // Lets wrapped lines break between any two characters (text without spaces).
+    void setLineBreakWithoutSpace(bool breakWithoutSpace);
     void setLineSpacing(float spacing);
     float getLineSpacing() const { return _options.lineSpacing; }
     // Replaces the font's line height (0 restores it).
@@ -199,6 +201,8 @@ private:
     bool _italics = false;
 
     RefPtr<TTFFont> _vectorFont;
+    // The TTF file could not be used and the system font stands in.
+    bool _fontFallback = false;
     RefPtr<BMFont> _bitmapFont;
     std::vector<RefPtr<Texture2D>> _pages;
 

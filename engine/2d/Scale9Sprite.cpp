@@ -4,11 +4,14 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/TextureSpan.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/renderer/QuadBuilder.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -35,6 +38,24 @@ void splitLength(float length, float low, float high, float out[4])
     out[1] = low;
     out[2] = length - high;
     out[3] = length;
+}
+
+// Moves the two inner edges of a split onto whole frame pixels. The pixel renderer blends
+// each quad's anti-aliased edges on their own, so two quads meeting inside a pixel would
+// leave a faint seam there. `scale` and `translate` map the node's axis to world points,
+// `pixelsPerPoint` and `pixelOffset` world points to frame pixels.
+void snapInnerEdges(float edges[4], float scale, float translate, float pixelsPerPoint, float pixelOffset)
+{
+    if (std::fabs(scale) < 1e-6f || !(pixelsPerPoint > 0.f))
+        return;
+    for (int i = 1; i <= 2; ++i) {
+        const float pixel = std::round((scale * edges[i] + translate) * pixelsPerPoint + pixelOffset);
+        const float snapped = ((pixel - pixelOffset) / pixelsPerPoint - translate) / scale;
+        if (std::isfinite(snapped))
+            edges[i] = snapped;
+    }
+    edges[1] = std::clamp(edges[1], edges[0], edges[3]);
+    edges[2] = std::clamp(edges[2], edges[1], edges[3]);
 }
 
 } // namespace
@@ -216,6 +237,13 @@ void Scale9Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flag
     float dstX[4], dstY[4];
     splitLength(_contentSize.width, centre.getMinX(), picture.width - centre.getMaxX(), dstX);
     splitLength(_contentSize.height, picture.height - centre.getMaxY(), centre.getMinY(), dstY);
+    const bool axisAligned = std::fabs(transform.m[1]) < 1e-6f && std::fabs(transform.m[4]) < 1e-6f;
+    if (axisAligned) {
+        const GLView* view = Director::getInstance().getOpenGLView();
+        const Rect viewport = view ? view->getViewPortRect() : Rect();
+        snapInnerEdges(dstX, transform.m[0], transform.m[12], view ? view->getScaleX() : 1.f, viewport.origin.x);
+        snapInnerEdges(dstY, transform.m[5], transform.m[13], view ? view->getScaleY() : 1.f, viewport.origin.y);
+    }
 
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {

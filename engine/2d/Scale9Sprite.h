@@ -20,6 +20,9 @@ class Texture2D;
 // its origin at the picture's top-left corner (x right, y down). A zero rectangle means
 // the middle third in both directions. The same can be given as four insets (left, right,
 // top, bottom: the widths of the border strips).
+//
+// Drawn as nine quads. While the node is not rotated or skewed, the inner cuts are moved
+// onto whole pixels of the view's frame, so the parts meet without a visible seam.
 class Scale9Sprite : public Node {
 public:
     enum class RenderingType { SIMPLE, SLICE };

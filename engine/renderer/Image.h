@@ -14,6 +14,8 @@ namespace engine {
 // Decoding accepts PNG and JPEG; encoding writes PNG (straight alpha, as the format wants).
 class Image : public Ref {
 public:
+    enum class Format { PNG, JPG };
+
     Image() = default;
 
     // Decodes PNG or JPEG bytes. False (and an empty image) when the bytes are not a
@@ -52,8 +54,12 @@ public:
     // PNG bytes of the picture (straight alpha; without the alpha channel when `withAlpha`
     // is false). Empty when the picture is empty.
     std::vector<unsigned char> encodePng(bool withAlpha = true) const;
+    // JPEG bytes of the picture over black (quality 1..100); empty when the picture is empty.
+    std::vector<unsigned char> encodeJpeg(int quality = 90) const;
     // Writes a PNG to a full path (through FileUtils). `isToRGB` drops the alpha channel.
     bool saveToFile(const std::string& fullPath, bool isToRGB = false) const;
+    // Writes PNG or JPEG; JPEG has no alpha channel.
+    bool saveToFile(const std::string& fullPath, Format format, bool isToRGB) const;
 
 private:
     int _width = 0;

@@ -73,7 +73,7 @@ private:
 // Where the line that starts at `start` must end so that it fits `wrapWidth`; returns the
 // end (exclusive) and the start of the next line.
 std::pair<std::size_t, std::size_t> findBreak(const std::vector<MeasuredGlyph>& glyphs, std::size_t start,
-                                              float wrapWidth, const LineBuilder& builder)
+                                              float wrapWidth, bool breakAnywhere, const LineBuilder& builder)
 {
     const std::size_t count = glyphs.size();
     std::size_t lastBreak = start; // a line may end here (exclusive), start means none yet
@@ -81,8 +81,8 @@ std::pair<std::size_t, std::size_t> findBreak(const std::vector<MeasuredGlyph>& 
     for (std::size_t i = start; i < count; ++i) {
         const char32_t code = glyphs[i].code;
         const bool space = utf8::isBreakingSpace(code);
-        if (i > start && utf8::isCjk(code))
-            lastBreak = i; // before an ideograph
+        if (i > start && (utf8::isCjk(code) || breakAnywhere))
+            lastBreak = i; // before an ideograph (or any character)
         if (i > start)
             pen += builder.step(&glyphs[i - 1], glyphs[i]);
         // Spaces may hang past the edge; they are dropped at the break.
@@ -126,7 +126,7 @@ TextLayout layoutText(const std::u32string& text, const Font& font, const TextLa
                 builder.emit(paragraph, start, paragraph.size());
                 break;
             }
-            auto [end, next] = findBreak(paragraph, start, wrapWidth, builder);
+            auto [end, next] = findBreak(paragraph, start, wrapWidth, options.breakWithoutSpace, builder);
             builder.emit(paragraph, start, end);
             start = next;
         }

@@ -20,6 +20,8 @@ struct TextLayoutOptions {
     float maxLineWidth = 0.f;
     // False keeps every paragraph on one line whatever the widths say.
     bool wrap = true;
+    // Wrapped lines may break between any two characters, not only at spaces.
+    bool breakWithoutSpace = false;
     // A fixed box for the text; a zero width or height follows the text in that direction.
     Size dimensions;
     TextHAlignment hAlign = TextHAlignment::LEFT;

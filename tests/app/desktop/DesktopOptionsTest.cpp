@@ -1,5 +1,7 @@
 #include "app/desktop/DesktopOptions.h"
 
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 using qen::DesktopOptions;
@@ -49,6 +51,26 @@ TEST(DesktopOptions, RefusesBadArguments)
         EXPECT_FALSE(options.parse(arguments, error)) << arguments[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(DesktopOptions, DataFolderAndDeviceSize)
+{
+    DesktopOptions plain;
+    std::string error;
+    ASSERT_TRUE(plain.parse({}, error));
+    EXPECT_FALSE(plain.frameSizeGiven) << "the application makes its own window";
+
+    DesktopOptions options;
+    ASSERT_TRUE(options.parse({"--data", "game", "--size", "1080x2340", "--writable", "saves"}, error)) << error;
+    EXPECT_EQ(options.resources, "game");
+    EXPECT_EQ(options.writable, "saves");
+    EXPECT_TRUE(options.frameSizeGiven);
+
+    testsupport::TempDir folder;
+    const std::string program = folder.path() + "qen_desktop";
+    EXPECT_EQ(DesktopOptions::defaultDataFolder(program), "") << "no data folder: the current folder";
+    folder.writeFile("data/readme.txt", "x");
+    EXPECT_EQ(DesktopOptions::defaultDataFolder(program), folder.path() + "data");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <iterator>
 
@@ -306,6 +307,47 @@ TEST_F(LabelTest, BadInputIsShownNotFatal)
     Label* tiny = Label::createWithTTF("x", "fonts/sans.ttf", nan);
     ASSERT_NE(tiny, nullptr);
     probe.render(tiny);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<unsigned char> framePixels(RenderProbe& probe)
+{
+    const Image* frame = probe.renderer().getFrame();
+    return std::vector<unsigned char>(frame->getData(), frame->getData() + frame->getDataLen());
+}
+
+TEST_F(LabelTest, EveryEffectShowsAndTurnsOffAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Label*)> enable;
+        LabelEffect effect;
+    };
+    const Case cases[] = {
+        {"glow", [](Label* l) { l->enableGlow(Color4B(255, 255, 0, 255)); }, LabelEffect::GLOW},
+        {"italics", [](Label* l) { l->enableItalics(); }, LabelEffect::ITALICS},
+        {"strikethrough", [](Label* l) { l->enableStrikethrough(); }, LabelEffect::STRIKETHROUGH},
+        {"underline", [](Label* l) { l->enableUnderline(); }, LabelEffect::UNDERLINE},
+        {"outline", [](Label* l) { l->enableOutline(Color4B(255, 0, 0, 255), 2); }, LabelEffect::OUTLINE},
+        {"shadow", [](Label* l) { l->enableShadow(Color4B(0, 255, 0, 255)); }, LabelEffect::SHADOW},
+        {"bold", [](Label* l) { l->enableBold(); }, LabelEffect::BOLD},
+    };
+    RenderProbe probe(160, 60);
+    Label* label = placed(Label::createWithTTF("Held", "fonts/sans.ttf", 30.f), 20.f, 10.f);
+    probe.render(label);
+    const std::vector<unsigned char> plain = framePixels(probe);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.enable(label);
+        probe.render(label);
+        EXPECT_TRUE(framePixels(probe) != plain);
+        label->disableEffect(c.effect);
+        probe.render(label);
+        EXPECT_TRUE(framePixels(probe) == plain);
+    }
 }
 
 } // namespace

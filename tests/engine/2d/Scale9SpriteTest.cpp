@@ -167,3 +167,25 @@ TEST_F(Scale9SpriteTest, SpriteFrameColourAndBadInput)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Scale9SpriteTest, PartsMeetWithoutSeamsAtFractionalScales)
+{
+    auto white = testsupport::textureOf(testsupport::solidImage(30, 30, Color4B(255, 255, 255, 255)).get());
+    Scale9Sprite* sprite =
+        Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(white.get(), Rect(0.f, 0.f, 30.f, 30.f)),
+                                            Rect(10.f, 10.f, 10.f, 10.f));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setContentSize(Size(90.f, 60.f));
+    sprite->setAnchorPoint(Vec2());
+    sprite->setPosition(3.3f, 3.3f);
+    sprite->setScale(0.667f); // the inner cuts fall inside pixels
+    probe.render(sprite);
+    for (int x = 5; x < 62; ++x)
+        ASSERT_EQ(probe.at(x, 20), Color4B(255, 255, 255, 255)) << "x = " << x;
+    for (int y = 5; y < 41; ++y)
+        ASSERT_EQ(probe.at(30, y), Color4B(255, 255, 255, 255)) << "y = " << y;
+}
+
+} // namespace

@@ -125,6 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"ExactFit", U"abc abc", 30.f, {U"abc", U"abc"}}),
     [](const ::testing::TestParamInfo<WrapCase>& p) { return std::string(p.param.name); });
 
+TEST_F(TextLayoutTest, BreakWithoutSpaceFillsEachLine)
+{
+    options.maxLineWidth = 30.f;
+    options.breakWithoutSpace = true;
+    const std::u32string text = U"ab cdef";
+    EXPECT_EQ(lines(run(text), text), (std::vector<std::u32string>{U"ab", U"cde", U"f"}));
+    const std::u32string words = U"abcd ef";
+    EXPECT_EQ(lines(run(words), words), (std::vector<std::u32string>{U"abc", U"d e", U"f"}));
+}
+
 TEST_F(TextLayoutTest, DimensionsWidthWrapsUnlessWrapIsOff)
 {
     options.dimensions = Size(50.f, 0.f);
