@@ -4,12 +4,15 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/Director.h"
 #include "engine/base/RefPtr.h"
+#include "engine/2d/Camera.h"
+#include "engine/renderer/GLProgramState.h"
 #include "engine/input/Touch.h"
 #include "engine/math/MathUtil.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 
 namespace engine {
@@ -54,6 +57,8 @@ Node::~Node()
     }
     _children.clear();
     removeAllComponents();
+    if (_glProgramState)
+        _glProgramState->release();
     // Nothing keyed by this address may outlive the node.
     if (Director::isAlive()) {
         scheduler()->unscheduleAllForTarget(this);
@@ -236,10 +241,13 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
     for (const auto& child : removing)
         if (child->_parent == this)
             exitChild(child.get(), cleanup);
-    // One pass over the list; children added by the callbacks stay.
-    auto keepIt = std::stable_partition(_children.begin(), _children.end(), [&removing](Node* c) {
-        return std::none_of(removing.begin(), removing.end(), [c](const RefPtr<Node>& r) { return r.get() == c; });
-    });
+    // One pass over the list; children added by the callbacks stay. The set is only looked up.
+    std::unordered_set<const Node*> removingSet;
+    removingSet.reserve(removing.size());
+    for (const auto& child : removing)
+        removingSet.insert(child.get());
+    auto keepIt = std::stable_partition(_children.begin(), _children.end(),
+                                        [&removingSet](Node* c) { return removingSet.count(c) == 0; });
     std::vector<Node*> detached(keepIt, _children.end());
     _children.erase(keepIt, _children.end());
     for (Node* child : detached)
@@ -716,10 +724,41 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     std::size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i)
         _children[i]->visit(renderer, _modelViewTransform, flags);
-    draw(renderer, _modelViewTransform, flags);
+    if (isVisitableByVisitingCamera())
+        draw(renderer, _modelViewTransform, flags);
     for (; i < _children.size(); ++i)
         _children[i]->visit(renderer, _modelViewTransform, flags);
 }
+
+void Node::visit()
+{
+    Mat4 parentTransform = _parent ? _parent->getNodeToWorldTransform() : Mat4::identity();
+    visit(Director::getInstance().getRenderer(), parentTransform, kVisitTransformDirty);
+}
+
+bool Node::isVisitableByVisitingCamera() const
+{
+    const Camera* camera = Camera::getVisitingCamera();
+    return !camera || (static_cast<unsigned short>(camera->getCameraFlag()) & _cameraMask) != 0;
+}
+
+void Node::setGLProgramState(GLProgramState* state)
+{
+    if (state == _glProgramState)
+        return;
+    if (state)
+        state->retain();
+    if (_glProgramState)
+        _glProgramState->release();
+    _glProgramState = state;
+}
+
+void Node::setGLProgram(GLProgram* program)
+{
+    setGLProgramState(GLProgramState::getOrCreateWithGLProgram(program));
+}
+
+GLProgram* Node::getGLProgram() const { return _glProgramState ? _glProgramState->getGLProgram() : nullptr; }
 
 void Node::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {}
 
