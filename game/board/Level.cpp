@@ -4,9 +4,10 @@
 
 #include "qenCore/data/InputStream.h"
 
+#include "engine/platform/Random.h"
+
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 
 namespace {
 
@@ -202,7 +203,8 @@ Board* Level::getBoardAtPosition(int position) const
 
 unsigned Level::drawIndex() const
 {
-    const unsigned r = _random ? static_cast<unsigned>(_random->rand()) : static_cast<unsigned>(lrand48());
+    const unsigned r =
+        _random ? static_cast<unsigned>(_random->rand()) : static_cast<unsigned>(engine::Random::next());
     return r % static_cast<unsigned>(dropPool.size());
 }
 
@@ -225,6 +227,7 @@ CandyAndTargetID Level::getDropBoxSpriteId() const
 {
     if (dropPool.empty()) return CandyId::RandomColor;
     const int32_t v = dropPool[drawIndex()];
-    if (CandyId::isNormalColor(v) && lrand48() % 100 < colourBallPercent) return CandyId::colorChangeBallOf(v);
+    if (CandyId::isNormalColor(v) && engine::Random::next() % 100 < colourBallPercent)
+        return CandyId::colorChangeBallOf(v);
     return v;
 }

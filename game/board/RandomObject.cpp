@@ -1,6 +1,6 @@
 #include "game/board/RandomObject.h"
 
-#include <cstdlib>
+#include "engine/platform/Random.h"
 
 RandomObject* RandomObject::create()
 {
@@ -16,7 +16,7 @@ void RandomObject::randSeed(int seed)
 
 int RandomObject::rand()
 {
-    if (_state == 0) return static_cast<int>(lrand48());
+    if (_state == 0) return static_cast<int>(engine::Random::next());
     _state = _state * 214013u + 2531011u;
     return static_cast<int>((_state >> 16) & 0x7FFFu);
 }

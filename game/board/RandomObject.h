@@ -4,7 +4,7 @@
 
 // The level's own random generator: a 32-bit linear congruential generator with 15-bit
 // output, so a level with a seed draws the same colours and drops on every play. While it
-// has no seed (state 0) every request goes to the process-wide lrand48, so an unseeded
+// has no seed (state 0) every request goes to the process-wide generator (lrand48), so an unseeded
 // level differs from play to play.
 class RandomObject {
 public:
