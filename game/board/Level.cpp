@@ -185,6 +185,7 @@ bool Level::initWithLevelNumber(int levelNumber_, cc::InputStream& in, const Har
         }
         if (!reader.ok()) return fail();
     }
+    // A flag cut short reads as 0, so the last check comes after the loop.
     if (!reader.ok()) return fail();
     return true;
 }
