@@ -161,6 +161,21 @@ TEST_F(LevelTest, ReadsEveryFieldOfABuiltLevel)
     EXPECT_EQ(exit->portalTo, nullptr);
 }
 
+TEST_F(LevelTest, ReadsTheRecordAtTheStreamsPosition)
+{
+    LevelFileBuilder builder;
+    builder.moves(33).addBoard(0);
+    std::vector<unsigned char> bytes = {0xAB, 0xCD, 0xEF};
+    const auto record = builder.bytes();
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    cc::InputStream in{std::move(bytes)};
+    in.Skip(3);
+    auto level = Level::read(4, in);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->moves, 33);
+    EXPECT_EQ(in.remaining(), 0u);
+}
+
 TEST_F(LevelTest, ALevelIsHardOnlyWithGoals)
 {
     const auto alwaysHard = [](int) { return true; };
