@@ -1,6 +1,8 @@
 #include "engine/2d/Label.h"
 
 #include "engine/2d/NodeFactory.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/renderer/Image.h"
@@ -10,6 +12,7 @@
 #include "engine/text/FontCache.h"
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -137,25 +140,34 @@ unsigned Label::vectorStyle() const
     return style;
 }
 
-void Label::refreshVectorFont()
+RefPtr<TTFFont> Label::openVectorFont(float size, bool* fallback) const
 {
     FontCache& fonts = FontCache::getInstance();
-    _vectorFont = nullptr;
-    _fontFallback = false;
+    RefPtr<TTFFont> font;
+    if (fallback)
+        *fallback = false;
     if (_labelType == LabelType::TTF) {
-        _vectorFont = fonts.getTTFFont(_ttfConfig.fontFilePath, _ttfConfig.fontSize, vectorStyle());
-        if (!_vectorFont) {
-            log(LogLevel::Warn, "Label", "font file \"%s\" cannot be used; drawing in the system font",
-                _ttfConfig.fontFilePath.c_str());
-            _vectorFont = fonts.getSystemFont(_ttfConfig.fontSize, vectorStyle());
-            _fontFallback = true;
+        font = fonts.getTTFFont(_ttfConfig.fontFilePath, size, vectorStyle());
+        if (!font) {
+            font = fonts.getSystemFont(size, vectorStyle());
+            if (fallback)
+                *fallback = true;
         }
     } else if (_labelType == LabelType::SYSTEM_FONT) {
         if (namesFontFile(_systemFontName))
-            _vectorFont = fonts.getTTFFont(_systemFontName, _systemFontSize, vectorStyle());
-        if (!_vectorFont)
-            _vectorFont = fonts.getSystemFont(_systemFontSize, vectorStyle());
+            font = fonts.getTTFFont(_systemFontName, size, vectorStyle());
+        if (!font)
+            font = fonts.getSystemFont(size, vectorStyle());
     }
+    return font;
+}
+
+void Label::refreshVectorFont()
+{
+    _vectorFont = openVectorFont(getRenderingFontSize(), &_fontFallback);
+    if (_fontFallback)
+        log(LogLevel::Warn, "Label", "font file \"%s\" cannot be used; drawing in the system font",
+            _ttfConfig.fontFilePath.c_str());
     markTextureDirty();
 }
 
@@ -443,13 +455,27 @@ void Label::disableEffect(LabelEffect effect)
 
 // --- Drawing ---------------------------------------------------------------------------
 
-void Label::rebuildTexture()
+float Label::frameScale()
+{
+    // Text is drawn at the frame's resolution, so one texel lands on one frame pixel.
+    const GLView* view = Director::getInstance().getOpenGLView();
+    const float scale = view ? view->getScaleX() : 1.f;
+    return std::isfinite(scale) ? std::clamp(scale, 0.25f, 4.f) : 1.f;
+}
+
+void Label::rebuildTexture(float scale)
 {
     _textureDirty = false;
+    _textureScale = scale;
     _texture = nullptr;
     if (!_vectorFont)
         return;
-    TextBitmap bitmap = rasterizeText(_layout, *_vectorFont, _style);
+    // The layout stays in points; only the glyph pictures come from the font at the
+    // frame's size.
+    RefPtr<TTFFont> font = std::fabs(scale - 1.f) < 1e-3f ? _vectorFont : openVectorFont(getRenderingFontSize() * scale);
+    if (!font)
+        font = _vectorFont;
+    TextBitmap bitmap = rasterizeText(_layout, *font, _style, scale);
     if (bitmap.empty())
         return;
     RefPtr<Image> image = adoptRef(new Image());
@@ -459,16 +485,17 @@ void Label::rebuildTexture()
     if (!texture->initWithImage(image.get()))
         return;
     _texture = texture;
-    _textureMarginLeft = bitmap.marginLeft;
-    _textureMarginBottom = bitmap.marginBottom;
+    _textureRect = Rect(-static_cast<float>(bitmap.marginLeft) / scale, -static_cast<float>(bitmap.marginBottom) / scale,
+                        static_cast<float>(bitmap.width) / scale, static_cast<float>(bitmap.height) / scale);
 }
 
 Texture2D* Label::getTexture()
 {
     if (_labelType == LabelType::BMFONT)
         return _pages.empty() ? nullptr : _pages.front().get();
-    if (_textureDirty)
-        rebuildTexture();
+    const float scale = frameScale();
+    if (_textureDirty || scale != _textureScale)
+        rebuildTexture(scale);
     return _texture.get();
 }
 
@@ -489,9 +516,7 @@ void Label::drawVectorText(Renderer* renderer, const Mat4& transform)
         return;
     const Size size = texture->getContentSize();
     QuadCommand command;
-    const Rect local(-static_cast<float>(_textureMarginLeft), -static_cast<float>(_textureMarginBottom), size.width,
-                     size.height);
-    setQuadCorners(command, transform, local, QuadTexCoords::fromPixelRect(Rect(Vec2(), size), size),
+    setQuadCorners(command, transform, _textureRect, QuadTexCoords::fromPixelRect(Rect(Vec2(), size), size),
                    quadColor(_displayedColor, _displayedOpacity, true));
     command.texture = texture;
     command.blend = _blendFunc;

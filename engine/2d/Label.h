@@ -45,7 +45,8 @@ enum class LabelEffect { NORMAL, OUTLINE, SHADOW, GLOW, ITALICS, BOLD, UNDERLINE
 // A node showing text in a vector font (a TTF file or the installed system font) or a
 // bitmap font (BMFont). The text is laid out as soon as anything changes, so the content
 // size is always that of the laid-out text (or the set dimensions); the anchor is the
-// centre. Vector text is rasterised into one texture, drawn as one quad; bitmap text is
+// centre. Vector text is rasterised into one texture at the frame's resolution (the view's
+// scale, so one texel lands on one frame pixel), drawn as one quad; bitmap text is
 // drawn as one quad per glyph from the font's pages. Both are tinted by the node's colour
 // and opacity.
 class Label : public Node {
@@ -180,9 +181,13 @@ protected:
 private:
     // Chooses the vector font for the current type, size and styles.
     void refreshVectorFont();
+    // The vector font of this label's type and styles at a size; `fallback` tells whether
+    // the system font stands in for a TTF file.
+    RefPtr<TTFFont> openVectorFont(float size, bool* fallback = nullptr) const;
+    static float frameScale();
     void relayout();
     void markTextureDirty() { _textureDirty = true; }
-    void rebuildTexture();
+    void rebuildTexture(float scale);
     void drawVectorText(Renderer* renderer, const Mat4& transform);
     void drawBitmapText(Renderer* renderer, const Mat4& transform);
     unsigned vectorStyle() const;
@@ -212,8 +217,10 @@ private:
     BlendFunc _blendFunc = BlendFunc::alphaPremultiplied();
 
     RefPtr<Texture2D> _texture;
-    int _textureMarginLeft = 0;
-    int _textureMarginBottom = 0;
+    // Where the texture is drawn in the content box (it includes the effects' margins).
+    Rect _textureRect;
+    // Frame pixels per point the texture was drawn for.
+    float _textureScale = 1.f;
     bool _textureDirty = true;
 };
 

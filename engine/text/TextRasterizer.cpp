@@ -124,30 +124,34 @@ Vec2 shadowShift(const TextStyle& style)
 
 int textEffectMargin(const TextStyle& style)
 {
-    const int outline = std::clamp(style.outlineSize, 0, kMaxTextEffectSize);
+    const int outline = std::max(0, style.outlineSize);
     int margin = outline;
     if (style.glow)
         margin = std::max(margin, kGlowRadius * 2 + 1);
     if (style.shadow) {
         const Vec2 offset = shadowShift(style);
         const int reach = static_cast<int>(std::ceil(std::max(std::fabs(offset.x), std::fabs(offset.y))));
-        margin = std::max(margin, outline + reach + std::clamp(style.shadowBlur, 0, kMaxTextEffectSize));
+        margin = std::max(margin, outline + reach + std::max(0, style.shadowBlur));
     }
     return margin;
 }
 
-TextBitmap rasterizeText(const TextLayout& layout, const TTFFont& font, const TextStyle& requested)
+TextBitmap rasterizeText(const TextLayout& layout, const TTFFont& font, const TextStyle& requested, float scale)
 {
     TextBitmap out;
+    const float k = std::isfinite(scale) && scale > 0.f ? scale : 1.f;
     const float limit = static_cast<float>(kMaxTextBitmapSide);
     if (!(layout.contentSize.width > 0.f) || !(layout.contentSize.height > 0.f)
         || !std::isfinite(layout.contentSize.width) || !std::isfinite(layout.contentSize.height))
         return out;
-    const int contentW = static_cast<int>(std::ceil(std::min(layout.contentSize.width, limit)));
-    const int contentH = static_cast<int>(std::ceil(std::min(layout.contentSize.height, limit)));
+    const int contentW = static_cast<int>(std::ceil(std::min(layout.contentSize.width * k, limit)));
+    const int contentH = static_cast<int>(std::ceil(std::min(layout.contentSize.height * k, limit)));
+    // Effect sizes are in points: in pixels they grow with the scale.
     TextStyle style = requested;
-    style.outlineSize = std::clamp(style.outlineSize, 0, kMaxTextEffectSize);
-    style.shadowBlur = std::clamp(style.shadowBlur, 0, kMaxTextEffectSize);
+    auto pixels = [k](int points) { return static_cast<int>(std::lround(std::clamp(points, 0, kMaxTextEffectSize) * k)); };
+    style.outlineSize = pixels(style.outlineSize);
+    style.shadowBlur = pixels(style.shadowBlur);
+    style.shadowOffset = shadowShift(style) * k;
     const int margin = textEffectMargin(style);
     out.width = std::min(contentW + 2 * margin, kMaxTextBitmapSide);
     out.height = std::min(contentH + 2 * margin, kMaxTextBitmapSide);
@@ -163,8 +167,8 @@ TextBitmap rasterizeText(const TextLayout& layout, const TTFFont& font, const Te
         const GlyphBitmap* bitmap = font.getGlyphBitmap(glyph.code);
         if (!bitmap)
             continue;
-        const int penX = margin + static_cast<int>(std::lround(glyph.pen.x));
-        const int baselineRow = static_cast<int>(std::lround(topRow - glyph.pen.y));
+        const int penX = margin + static_cast<int>(std::lround(glyph.pen.x * k));
+        const int baselineRow = static_cast<int>(std::lround(topRow - glyph.pen.y * k));
         const int left = penX - bitmap->originX;
         const int top = baselineRow - bitmap->originY;
         for (int by = 0; by < bitmap->height; ++by)
@@ -175,13 +179,13 @@ TextBitmap rasterizeText(const TextLayout& layout, const TTFFont& font, const Te
     }
 
     if (style.underline || style.strikethrough) {
-        const int thickness = std::max(1, static_cast<int>(std::lround(layout.lineHeight / 16.f)));
+        const int thickness = std::max(1, static_cast<int>(std::lround(layout.lineHeight * k / 16.f)));
         for (const TextLine& line : layout.lines) {
             if (line.glyphCount == 0)
                 continue;
-            const int left = margin + static_cast<int>(std::lround(line.left));
-            const int right = margin + static_cast<int>(std::lround(line.left + line.width));
-            const int baselineRow = static_cast<int>(std::lround(topRow - line.baseline));
+            const int left = margin + static_cast<int>(std::lround(line.left * k));
+            const int right = margin + static_cast<int>(std::lround((line.left + line.width) * k));
+            const int baselineRow = static_cast<int>(std::lround(topRow - line.baseline * k));
             if (style.underline)
                 fillBar(text, left, right, baselineRow + thickness, thickness);
             if (style.strikethrough)

@@ -46,12 +46,14 @@ struct TextBitmap {
     bool empty() const { return pixels.empty(); }
 };
 
-// Pixels outside the content box an effect may reach.
+// Pixels outside the content box an effect may reach (sizes taken as pixels).
 int textEffectMargin(const TextStyle& style);
 
-// Draws the layout's glyphs with the font and style. Empty when the layout has no area.
-// Pictures larger than kMaxTextBitmapSide on a side are cut to it.
-TextBitmap rasterizeText(const TextLayout& layout, const TTFFont& font, const TextStyle& style);
+// Draws the layout's glyphs with the font and style, `scale` pixels per point (the font
+// must then be the layout's font at `scale` times its size). Empty when the layout has no
+// area. Pictures larger than kMaxTextBitmapSide on a side are cut to it. The margins are
+// in pixels.
+TextBitmap rasterizeText(const TextLayout& layout, const TTFFont& font, const TextStyle& style, float scale = 1.f);
 
 constexpr int kMaxTextBitmapSide = 4096;
 

@@ -9,6 +9,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureWriter.h"
 #include "tests/support/RenderProbe.h"
+#include "tests/support/RenderingTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -348,6 +349,48 @@ TEST_F(LabelTest, EveryEffectShowsAndTurnsOffAgain)
         probe.render(label);
         EXPECT_TRUE(framePixels(probe) == plain);
     }
+}
+
+} // namespace
+
+namespace {
+
+class LabelFrameScaleTest : public testsupport::RenderingTest {
+protected:
+    // Rows of the frame holding bright pixels.
+    int inkRows() const
+    {
+        const Image* frame = renderer.getFrame();
+        int rows = 0;
+        for (int y = 0; y < frame->getHeight(); ++y)
+            for (int x = 0; x < frame->getWidth(); ++x)
+                if (frame->getPixel(x, y).r > 128) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    }
+};
+
+TEST_F(LabelFrameScaleTest, TextIsDrawnAtTheFrameResolution)
+{
+    Label* label = Label::createWithSystemFont("I", "", 30.f);
+    label->setAnchorPoint(Vec2());
+    label->setPosition(10.f, 10.f);
+    scene->addChild(label);
+    drawFrame();
+    const int atOne = inkRows();
+    const Size texels = label->getTexture()->getContentSize();
+    ASSERT_GT(atOne, 15);
+
+    // Two frame pixels per point: the same label, twice the texels, twice the rows.
+    useView(200.f, 200.f, 100.f, 100.f);
+    drawFrame();
+    EXPECT_NEAR(label->getTexture()->getContentSize().height, 2.f * texels.height, 2.f);
+    EXPECT_NEAR(inkRows(), 2 * atOne, 2);
+    EXPECT_EQ(label->getContentSize().height, texels.height); // the layout stays in points
+    EXPECT_TRUE(testsupport::colorNear(pixelAt(label->getContentSize().width / 2.f + 10.f, 25.f),
+                                       Color4B(255, 255, 255, 255)));
 }
 
 } // namespace
