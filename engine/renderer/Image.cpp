@@ -79,6 +79,7 @@ bool writePng(const unsigned char* rows, int width, int height, int channels, st
 
 bool Image::initWithImageData(const unsigned char* data, std::size_t length)
 {
+    ++_version;
     _width = _height = 0;
     _pixels.clear();
     if (!data || length == 0 || length > static_cast<std::size_t>(INT32_MAX))
@@ -113,6 +114,7 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length)
 
 bool Image::initWithImageFile(const std::string& path)
 {
+    ++_version;
     Bytes bytes = FileUtils::getInstance()->getDataFromFile(path);
     if (bytes.empty()) {
         _width = _height = 0;
@@ -125,6 +127,7 @@ bool Image::initWithImageFile(const std::string& path)
 bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height,
                             int bitsPerComponent, bool premultiplied)
 {
+    ++_version;
     _width = _height = 0;
     _pixels.clear();
     if (!data || width <= 0 || height <= 0 || bitsPerComponent != 8 || width > 16384 || height > 16384)
@@ -143,6 +146,7 @@ bool Image::initWithRawData(const unsigned char* data, std::size_t length, int w
 
 bool Image::initWithSize(int width, int height)
 {
+    ++_version;
     _width = _height = 0;
     _pixels.clear();
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
@@ -163,6 +167,7 @@ Color4B Image::getPixel(int x, int y) const
 
 void Image::setPixel(int x, int y, const Color4B& c)
 {
+    ++_version;
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return;
     unsigned char* p = _pixels.data() + static_cast<std::size_t>(y) * getStride() + x * 4;
@@ -174,6 +179,7 @@ void Image::setPixel(int x, int y, const Color4B& c)
 
 void Image::fill(const Color4B& c)
 {
+    ++_version;
     if (_pixels.empty())
         return;
     const std::size_t stride = static_cast<std::size_t>(getStride());
@@ -189,6 +195,7 @@ void Image::fill(const Color4B& c)
 
 void Image::flipVertically()
 {
+    ++_version;
     const std::size_t stride = static_cast<std::size_t>(getStride());
     for (int top = 0, bottom = _height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(_pixels.begin() + static_cast<std::ptrdiff_t>(top * stride),
