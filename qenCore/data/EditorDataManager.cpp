@@ -6,6 +6,7 @@
 #include "qenCore/data/InputStream.h"
 #include "qenCore/scene/SceneCommonDataManager.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -96,6 +97,11 @@ private:
     {
         const int recordCount = _stream.ReadJInt16();
         if (recordCount < 0) return false;
+        // Every value takes at least two bytes, so what remains bounds the cells.
+        const std::size_t cells = static_cast<std::size_t>(recordCount) * kinds.size();
+        table.cells.reserve(std::min(cells, _stream.remaining() / 2));
+        table.cellStart.reserve(static_cast<std::size_t>(recordCount) + 1);
+        table.linkStart.reserve(static_cast<std::size_t>(recordCount) + 1);
         for (int r = 0; r < recordCount; ++r) {
             const int linkCount = _stream.ReadJInt16();
             if (linkCount < 0 || _stream.failed()) return false;
@@ -119,11 +125,12 @@ private:
             }
             table.cellStart.push_back(static_cast<uint32_t>(table.cells.size()));
         }
+        table.links.shrink_to_fit();
         return true;
     }
 
-    // Reads one value of `kind` and interns it. A kind the format does not know occupies no
-    // bytes and keeps id 0; its cells read as neutral values.
+    // Reads one value of `kind` and interns it. A value of a kind the format does not know
+    // has no known size, so nothing after it could be read: a format error.
     bool readValue(int kind, uint16_t& id)
     {
         switch (kind) {
@@ -138,7 +145,7 @@ private:
             const int y = _stream.ReadJInt16();
             return _pointIds.intern(std::vector<int>{x, y}, id);
         }
-        default: return true;
+        default: return false;
         }
     }
 

@@ -69,8 +69,9 @@ public:
 
     // Loads "gamedata.bin". A file that cannot be read logs "LoadFile :<path> Failed!";
     // a file that cannot be read or is malformed (cut short, negative counts, more values
-    // than fields, more than 65,536 distinct values in a pool) leaves the tables empty and
-    // gives false.
+    // than fields, a value of a field kind outside 0-6, more than 65,536 distinct values in
+    // a pool) leaves the tables empty and gives false. A table may describe fields of other
+    // kinds as long as no record holds a value for them.
     bool initGameDataWithFile(const std::string& path);
     bool initGameDataWithStream(InputStream& stream);
 

@@ -20,7 +20,8 @@ using testsupport::GameDataFile;
 using CallType = EditorDataManager::SystemValueChangeListenerCallType;
 
 // Three tables: "element" (text, int32, point, int16) with links, an empty "empty", and
-// "misc" with the other kinds and one kind the format does not know (9).
+// "misc" with the other kinds and a field of a kind the format does not know (9), for which
+// its record holds no value.
 GameDataFile sampleFile()
 {
     GameDataFile file;
@@ -30,7 +31,7 @@ GameDataFile sampleFile()
     file.tables[0].records.push_back({{}, {"apple"}}); // a record shorter than its table
     file.tables.push_back({"empty", {1}, {}});
     file.tables.push_back({"misc", {3, 5, 6, 0, 9}, {}});
-    file.tables[2].records.push_back({{}, {{1, 2}, 7, 8, "pear", 0}});
+    file.tables[2].records.push_back({{}, {{1, 2}, 7, 8, "pear"}});
     return file;
 }
 
@@ -99,9 +100,8 @@ TEST_F(EditorDataManagerTest, TypedGettersGiveNeutralValuesForOtherKinds)
     EXPECT_TRUE(manager.getData(0, 0, 1).integer);
     EXPECT_TRUE(manager.getData(0, 0, 2).point);
     EXPECT_TRUE(manager.getData(0, 0, 0).text);
-    EXPECT_FALSE(manager.getData(2, 0, 4)) << "kind 9 is not a kind of the format";
-    EXPECT_EQ(manager.getValue<int>(2, 0, 4), 0);
-    EXPECT_TRUE(manager.rangeCheck(2, 0, 4));
+    EXPECT_FALSE(manager.getData(2, 0, 4)) << "no value for the field of kind 9";
+    EXPECT_EQ(manager.getGameDataType(2)->elementTypes.at(4), 9);
 }
 
 TEST_F(EditorDataManagerTest, OutOfRangeRequests)
@@ -110,7 +110,7 @@ TEST_F(EditorDataManagerTest, OutOfRangeRequests)
         int type, record, field;
     };
     for (const Case c : {Case{-1, 0, 0}, Case{3, 0, 0}, Case{0, -1, 0}, Case{0, 3, 0}, Case{0, 0, -1}, Case{0, 0, 4},
-                         Case{0, 2, 1}, Case{1, 0, 0}}) {
+                         Case{0, 2, 1}, Case{1, 0, 0}, Case{2, 0, 4}}) {
         SCOPED_TRACE(testing::Message() << c.type << "," << c.record << "," << c.field);
         EXPECT_FALSE(manager.rangeCheck(c.type, c.record, c.field));
         EXPECT_EQ(manager.getValue<int>(c.type, c.record, c.field), 0);
@@ -155,6 +155,8 @@ TEST_F(EditorDataManagerTest, UnreadableOrMalformedFilesLeaveNoTables)
 {
     GameDataFile tooManyValues = sampleFile();
     tooManyValues.tables[1].records.push_back({{}, {1, 2}});
+    GameDataFile unknownKind = sampleFile();
+    unknownKind.tables[2].records[0].cells.emplace_back(0); // a value of kind 9: no known size
     const std::string full = sampleFile().bytes();
     std::string negativeCount = full;
     negativeCount[2] = '\x80'; // the first table's name length turns negative
@@ -164,6 +166,7 @@ TEST_F(EditorDataManagerTest, UnreadableOrMalformedFilesLeaveNoTables)
         {"cut in the descriptions", full.substr(0, 12)},
         {"cut in the records", full.substr(0, full.size() - 1)},
         {"more values than fields", tooManyValues.bytes()},
+        {"a value of an unknown kind", unknownKind.bytes()},
         {"negative count", negativeCount},
     };
     for (const auto& [name, bytes] : files) {
