@@ -174,12 +174,26 @@ void Image::setPixel(int x, int y, const Color4B& c)
 
 void Image::fill(const Color4B& c)
 {
-    for (std::size_t i = 0; i + 3 < _pixels.size(); i += 4) {
-        _pixels[i] = c.r;
-        _pixels[i + 1] = c.g;
-        _pixels[i + 2] = c.b;
-        _pixels[i + 3] = c.a;
+    if (_pixels.empty())
+        return;
+    const std::size_t stride = static_cast<std::size_t>(getStride());
+    for (int x = 0; x < _width; ++x) {
+        _pixels[x * 4] = c.r;
+        _pixels[x * 4 + 1] = c.g;
+        _pixels[x * 4 + 2] = c.b;
+        _pixels[x * 4 + 3] = c.a;
     }
+    for (int y = 1; y < _height; ++y)
+        std::memcpy(_pixels.data() + y * stride, _pixels.data(), stride);
+}
+
+void Image::flipVertically()
+{
+    const std::size_t stride = static_cast<std::size_t>(getStride());
+    for (int top = 0, bottom = _height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(_pixels.begin() + static_cast<std::ptrdiff_t>(top * stride),
+                         _pixels.begin() + static_cast<std::ptrdiff_t>((top + 1) * stride),
+                         _pixels.begin() + static_cast<std::ptrdiff_t>(bottom * stride));
 }
 
 std::vector<unsigned char> Image::encodePng(bool withAlpha) const
@@ -201,12 +215,49 @@ std::vector<unsigned char> Image::encodePng(bool withAlpha) const
     return out;
 }
 
+std::vector<unsigned char> Image::encodeJpeg(int quality) const
+{
+    std::vector<unsigned char> out;
+    if (isEmpty())
+        return out;
+    // Premultiplied colours are the picture over black, which is what a JPEG can hold.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return out;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < _height; ++y) {
+        unsigned char* row = static_cast<unsigned char*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+        std::memcpy(row, _pixels.data() + static_cast<std::size_t>(y) * getStride(), static_cast<std::size_t>(getStride()));
+        for (int x = 0; x < _width; ++x)
+            row[x * 4 + 3] = 255;
+    }
+    SDL_UnlockSurface(surface);
+    // Room for any JPEG of this size: the raw pixels plus headers.
+    std::vector<unsigned char> buffer(static_cast<std::size_t>(_width) * _height * 4 + 4096);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    if (rw) {
+        if (IMG_SaveJPG_RW(surface, rw, 0, std::max(1, std::min(100, quality))) == 0) {
+            Sint64 length = SDL_RWtell(rw);
+            if (length > 0)
+                out.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length));
+        }
+        SDL_RWclose(rw);
+    }
+    SDL_FreeSurface(surface);
+    return out;
+}
+
 bool Image::saveToFile(const std::string& fullPath, bool isToRGB) const
 {
-    std::vector<unsigned char> png = encodePng(!isToRGB);
-    if (png.empty())
+    return saveToFile(fullPath, Format::PNG, isToRGB);
+}
+
+bool Image::saveToFile(const std::string& fullPath, Format format, bool isToRGB) const
+{
+    std::vector<unsigned char> bytes = format == Format::JPG ? encodeJpeg() : encodePng(!isToRGB);
+    if (bytes.empty())
         return false;
-    return FileUtils::getInstance()->writeDataToFile(Bytes(png.begin(), png.end()), fullPath);
+    return FileUtils::getInstance()->writeDataToFile(Bytes(bytes.begin(), bytes.end()), fullPath);
 }
 
 } // namespace engine

@@ -14,6 +14,8 @@ namespace engine {
 // Decoding accepts PNG and JPEG; encoding writes PNG (straight alpha, as the format wants).
 class Image : public Ref {
 public:
+    enum class Format { PNG, JPG };
+
     Image() = default;
 
     // Decodes PNG or JPEG bytes. False (and an empty image) when the bytes are not a
@@ -46,12 +48,18 @@ public:
     void setPixel(int x, int y, const Color4B& premultiplied);
     // Fills every pixel with a premultiplied colour.
     void fill(const Color4B& premultiplied);
+    // Turns the picture upside down (the first row becomes the last).
+    void flipVertically();
 
     // PNG bytes of the picture (straight alpha; without the alpha channel when `withAlpha`
     // is false). Empty when the picture is empty.
     std::vector<unsigned char> encodePng(bool withAlpha = true) const;
+    // JPEG bytes of the picture over black (quality 1..100); empty when the picture is empty.
+    std::vector<unsigned char> encodeJpeg(int quality = 90) const;
     // Writes a PNG to a full path (through FileUtils). `isToRGB` drops the alpha channel.
     bool saveToFile(const std::string& fullPath, bool isToRGB = false) const;
+    // Writes PNG or JPEG; JPEG has no alpha channel.
+    bool saveToFile(const std::string& fullPath, Format format, bool isToRGB) const;
 
 private:
     int _width = 0;

@@ -1,5 +1,6 @@
 #include "engine/renderer/PixelRenderer.h"
 
+#include "engine/base/GLView.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Texture2D.h"
@@ -188,7 +189,8 @@ struct PixelRenderer::State {
         Vec3 p = views.empty() ? vertex.position : views.back().transformPoint(vertex.position);
         DeviceVertex d;
         d.x = static_cast<double>(p.x) * t.mapping.scaleX + t.mapping.offsetX;
-        d.y = t.image->getHeight() - (static_cast<double>(p.y) * t.mapping.scaleY + t.mapping.offsetY);
+        double up = static_cast<double>(p.y) * t.mapping.scaleY + t.mapping.offsetY;
+        d.y = t.mapping.bottomUp ? up : t.image->getHeight() - up;
         if (texture) {
             d.u = static_cast<double>(vertex.texCoord.x) * texture->getPixelsWide();
             d.v = static_cast<double>(vertex.texCoord.y) * texture->getPixelsHigh();
@@ -240,29 +242,102 @@ bool isPixelAlignedRect(const Primitive& p)
     return true;
 }
 
-// Anti-aliased coverage of the primitive's triangles over `area`.
+// The share of pixel [i, i + 1) inside [lo, hi).
+double spanCoverage(int i, double lo, double hi)
+{
+    return std::max(0.0, std::min(hi, i + 1.0) - std::max(lo, static_cast<double>(i)));
+}
+
+// An axis-aligned quad (corners need not be whole pixels): its coverage is the product of
+// the horizontal and vertical overlaps, which is exact and much cheaper than rasterising.
+bool coverAxisAlignedRect(const Primitive& p, const PixelRect& area, Coverage& coverage)
+{
+    if (p.corners != 4)
+        return false;
+    auto same = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+    const DeviceVertex *bl = &p.v[0], *br = &p.v[1], *tl = &p.v[2], *tr = &p.v[3];
+    bool upright = same(bl->x, tl->x) && same(br->x, tr->x) && same(bl->y, br->y) && same(tl->y, tr->y);
+    bool turned = same(bl->y, tl->y) && same(br->y, tr->y) && same(bl->x, br->x) && same(tl->x, tr->x);
+    if (!upright && !turned)
+        return false;
+    double x0 = std::min({bl->x, br->x, tl->x}), x1 = std::max({bl->x, br->x, tl->x});
+    double y0 = std::min({bl->y, br->y, tl->y}), y1 = std::max({bl->y, br->y, tl->y});
+    coverage.reset(area.width(), area.height(), 0);
+    std::vector<double> across(static_cast<std::size_t>(area.width()));
+    for (int x = 0; x < area.width(); ++x)
+        across[x] = spanCoverage(area.x0 + x, x0, x1);
+    for (int y = 0; y < area.height(); ++y) {
+        double down = spanCoverage(area.y0 + y, y0, y1);
+        uint8_t* row = coverage.row(y);
+        for (int x = 0; x < area.width(); ++x)
+            row[x] = static_cast<uint8_t>(std::lround(across[x] * down * 255.0));
+    }
+    return true;
+}
+
+// The primitive's outline (a convex polygon) clipped to a rectangle, so that vertices far
+// outside the target never reach pixman's 16.16 fixed point.
+std::vector<DeviceVertex> clippedOutline(const Primitive& p, double x0, double y0, double x1, double y1)
+{
+    // Around the outline: bl, br, tr, tl for a quad.
+    static const int kQuadOrder[4] = {0, 1, 3, 2};
+    std::vector<DeviceVertex> polygon;
+    polygon.reserve(8);
+    for (int i = 0; i < p.corners; ++i)
+        polygon.push_back(p.v[p.corners == 4 ? kQuadOrder[i] : i]);
+    // One half-plane at a time: keep points with value(point) >= 0.
+    auto clip = [&](auto value) {
+        std::vector<DeviceVertex> out;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const DeviceVertex& a = polygon[i];
+            const DeviceVertex& b = polygon[(i + 1) % polygon.size()];
+            double va = value(a), vb = value(b);
+            if (va >= 0)
+                out.push_back(a);
+            if ((va >= 0) != (vb >= 0)) {
+                double t = va / (va - vb);
+                DeviceVertex m;
+                m.x = a.x + (b.x - a.x) * t;
+                m.y = a.y + (b.y - a.y) * t;
+                out.push_back(m);
+            }
+        }
+        polygon.swap(out);
+    };
+    clip([&](const DeviceVertex& v) { return v.x - x0; });
+    clip([&](const DeviceVertex& v) { return x1 - v.x; });
+    clip([&](const DeviceVertex& v) { return v.y - y0; });
+    clip([&](const DeviceVertex& v) { return y1 - v.y; });
+    return polygon;
+}
+
+// Anti-aliased coverage of the primitive over `area`.
 void rasterise(const Primitive& p, const PixelRect& area, Coverage& coverage)
 {
+    if (coverAxisAlignedRect(p, area, coverage))
+        return;
     coverage.reset(area.width(), area.height(), 0);
-    auto point = [&](int i) {
+    std::vector<DeviceVertex> outline =
+        clippedOutline(p, area.x0 - 1.0, area.y0 - 1.0, area.x1 + 1.0, area.y1 + 1.0);
+    if (outline.size() < 3)
+        return;
+    auto point = [&](const DeviceVertex& v) {
         pixman_point_fixed_t pt;
-        pt.x = toFixed(p.v[i].x - area.x0);
-        pt.y = toFixed(p.v[i].y - area.y0);
+        pt.x = toFixed(v.x - area.x0);
+        pt.y = toFixed(v.y - area.y0);
         return pt;
     };
-    pixman_triangle_t triangles[2];
-    triangles[0].p1 = point(0);
-    triangles[0].p2 = point(1);
-    triangles[0].p3 = point(2);
-    int count = 1;
-    if (p.corners == 4) {
-        triangles[1].p1 = point(1);
-        triangles[1].p2 = point(3);
-        triangles[1].p3 = point(2);
-        count = 2;
+    // A fan over the convex outline.
+    std::vector<pixman_triangle_t> triangles;
+    for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
+        pixman_triangle_t t;
+        t.p1 = point(outline[0]);
+        t.p2 = point(outline[i]);
+        t.p3 = point(outline[i + 1]);
+        triangles.push_back(t);
     }
     pixman_image_t* image = coverage.wrap();
-    pixman_add_triangles(image, 0, 0, count, triangles);
+    pixman_add_triangles(image, 0, 0, static_cast<int>(triangles.size()), triangles.data());
     pixman_image_unref(image);
 }
 
@@ -293,21 +368,54 @@ bool textureTransform(const Primitive& p, pixman_transform_t* out, double* texel
     return pixman_transform_from_pixman_f_transform(out, &ft) != 0;
 }
 
+// Whether a quad shows its whole texture edge to edge with nearest sampling: then the
+// texture's own border outlines the quad exactly and no coverage mask is needed. (With
+// bilinear sampling the border would fade over half a texel, unlike clamped sampling.)
+bool showsWholeTexture(const Primitive& p)
+{
+    if (!p.texture || p.corners != 4)
+        return false;
+    const Texture2D::TexParams& params = p.texture->getTexParameters();
+    if (!isNearestFilter(params.minFilter) || !isNearestFilter(params.magFilter))
+        return false;
+    const double w = p.texture->getPixelsWide(), h = p.texture->getPixelsHigh();
+    double minU = p.v[0].u, maxU = p.v[0].u, minV = p.v[0].v, maxV = p.v[0].v;
+    for (int i = 1; i < 4; ++i) {
+        minU = std::min(minU, p.v[i].u);
+        maxU = std::max(maxU, p.v[i].u);
+        minV = std::min(minV, p.v[i].v);
+        maxV = std::max(maxV, p.v[i].v);
+    }
+    const double e = 1e-4;
+    return std::fabs(minU) < e && std::fabs(minV) < e && std::fabs(maxU - w) < e && std::fabs(maxV - h) < e;
+}
+
 // The texture as a pixman source sampling the primitive's texels at target pixels.
-pixman_image_t* textureSource(const Primitive& p)
+// `outlined`: texels outside the texture are transparent, so the texture draws its shape.
+// A texture that is the target itself (a render texture drawn into itself) is sampled from
+// a copy taken first, so no pixel is read after it was overwritten.
+pixman_image_t* textureSource(const Primitive& p, bool outlined = false, const Image* target = nullptr)
 {
     pixman_transform_t transform;
     double texelsPerPixel = 1;
     if (!textureTransform(p, &transform, &texelsPerPixel))
         return nullptr;
-    pixman_image_t* image = wrapImage(p.texture->getImage());
+    Image* pixels = p.texture->getImage();
+    pixman_image_t* image = wrapImage(pixels);
     if (!image)
         return nullptr;
+    if (pixels == target) {
+        pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8b8g8r8, pixels->getWidth(), pixels->getHeight(), nullptr, 0);
+        pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, copy, 0, 0, 0, 0, 0, 0, pixels->getWidth(),
+                                 pixels->getHeight());
+        pixman_image_unref(image);
+        image = copy;
+    }
     const Texture2D::TexParams& params = p.texture->getTexParameters();
     int filter = texelsPerPixel <= 1.0 + 1e-6 ? params.magFilter : params.minFilter;
     pixman_image_set_transform(image, &transform);
     pixman_image_set_filter(image, isNearestFilter(filter) ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(image, repeatFor(params.wrapS));
+    pixman_image_set_repeat(image, outlined ? PIXMAN_REPEAT_NONE : repeatFor(params.wrapS));
     return image;
 }
 
@@ -453,7 +561,8 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
 
     Coverage coverage;
     bool hasCoverage = false;
-    if (!aligned) {
+    bool outlined = !aligned && target.stencils.empty() && !isUnbounded(op) && showsWholeTexture(p);
+    if (!aligned && !outlined) {
         rasterise(p, area, coverage);
         hasCoverage = true;
     }
@@ -475,7 +584,7 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
         return exact;
     }
 
-    pixman_image_t* texture = textureSource(p);
+    pixman_image_t* texture = textureSource(p, outlined, target.image.get());
     if (!texture)
         return exact;
     bool grey = c.r == c.a && c.g == c.a && c.b == c.a;
@@ -511,6 +620,25 @@ void PixelRenderer::setFrameSize(int width, int height)
     _frame = adoptRef(new Image());
     _frame->initWithSize(std::max(1, width), std::max(1, height));
     _state->pushTarget(_frame.get(), _frameMapping);
+}
+
+TargetMapping PixelRenderer::mappingForView(const GLView& view)
+{
+    TargetMapping mapping;
+    mapping.scaleX = view.getScaleX();
+    mapping.scaleY = view.getScaleY();
+    mapping.offsetX = view.getViewPortRect().origin.x;
+    mapping.offsetY = view.getViewPortRect().origin.y;
+    return mapping;
+}
+
+void PixelRenderer::configureForView(const GLView& view)
+{
+    const Size& frame = view.getFrameSize();
+    int width = static_cast<int>(std::lround(frame.width)), height = static_cast<int>(std::lround(frame.height));
+    if (width != getFrameWidth() || height != getFrameHeight())
+        setFrameSize(width, height);
+    setFrameMapping(mappingForView(view));
 }
 
 int PixelRenderer::getFrameWidth() const { return _frame->getWidth(); }
@@ -552,9 +680,11 @@ void PixelRenderer::setFrameMapping(const TargetMapping& mapping)
 
 void PixelRenderer::drawQuad(const QuadCommand& command)
 {
+    if (command.texture && !command.texture->getImage())
+        return;
     Primitive p;
     p.corners = 4;
-    p.texture = command.texture && command.texture->getImage() ? command.texture : nullptr;
+    p.texture = command.texture;
     for (int i = 0; i < 4; ++i)
         p.v[i] = _state->toDevice(command.corners[i], p.texture);
     p.color = command.corners[0].color;
@@ -567,9 +697,11 @@ void PixelRenderer::drawQuad(const QuadCommand& command)
 
 void PixelRenderer::drawTriangles(const TrianglesCommand& command)
 {
+    if (command.texture && !command.texture->getImage())
+        return;
     Primitive p;
     p.corners = 3;
-    p.texture = command.texture && command.texture->getImage() ? command.texture : nullptr;
+    p.texture = command.texture;
     p.blend = command.blend;
     bool ignoreColour = command.programState && command.programState->getGLProgram()
                         && command.programState->getGLProgram()->ignoresVertexColor();
@@ -599,8 +731,12 @@ void PixelRenderer::pushClipRect(const Rect& worldRect)
     const TargetMapping& m = target.mapping;
     int height = target.image->getHeight();
     double x0 = worldRect.getMinX() * m.scaleX + m.offsetX, x1 = worldRect.getMaxX() * m.scaleX + m.offsetX;
-    double y0 = height - (worldRect.getMaxY() * m.scaleY + m.offsetY);
-    double y1 = height - (worldRect.getMinY() * m.scaleY + m.offsetY);
+    double y0 = worldRect.getMaxY() * m.scaleY + m.offsetY;
+    double y1 = worldRect.getMinY() * m.scaleY + m.offsetY;
+    if (!m.bottomUp) {
+        y0 = height - y0;
+        y1 = height - y1;
+    }
     auto px = [](double v) { return static_cast<int>(std::lround(std::max(-1.0e6, std::min(1.0e6, std::isfinite(v) ? v : 0.0)))); };
     PixelRect r{px(std::min(x0, x1)), px(std::min(y0, y1)), px(std::max(x0, x1)), px(std::max(y0, y1))};
     r = r.intersect(target.clip());

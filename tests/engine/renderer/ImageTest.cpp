@@ -81,6 +81,23 @@ TEST(Image, PngRoundTripKeepsEveryPremultipliedPixel)
               std::vector<unsigned char>(original->getData(), original->getData() + original->getDataLen()));
 }
 
+TEST(Image, JpegDecodesToTheSameColours)
+{
+    RefPtr<Image> original = testsupport::quadrantImage(16, 16, {250, 10, 10, 255}, {10, 250, 10, 255},
+                                                        {10, 10, 250, 255}, {240, 240, 240, 255});
+    std::vector<unsigned char> jpeg = original->encodeJpeg(95);
+    ASSERT_GT(jpeg.size(), 100u);
+    Image decoded;
+    ASSERT_TRUE(decoded.initWithImageData(jpeg.data(), jpeg.size()));
+    EXPECT_EQ(decoded.getWidth(), 16);
+    Color4B c = decoded.getPixel(3, 3);
+    EXPECT_GT(c.r, 220);
+    EXPECT_LT(c.g, 40);
+    EXPECT_EQ(c.a, 255);
+    Color4B d = decoded.getPixel(12, 12);
+    EXPECT_GT(d.b, 210);
+}
+
 TEST(Image, TruncatedOrForeignBytesDoNotDecode)
 {
     std::string png = testsupport::pngBytes(*gradientImage());
