@@ -27,9 +27,9 @@ namespace {
 constexpr int kHardLevelTable = 9;
 
 // The pieces of a stored text between separators, each read with the engine's integer
-// conversion of a text (a malformed piece is 0, one out of the int range is clamped). Empty
-// pieces (the one after the trailing separator, doubled separators) are skipped, or kept as
-// nothing when their position matters.
+// conversion of a text (a malformed piece is 0, one out of the int range is clamped). An
+// empty piece (the one after the trailing separator, doubled separators) is given as
+// nothing: the lists skip it, the tower award entries keep the places of their parts.
 std::vector<std::optional<int>> splitPieces(const std::string& text, char separator)
 {
     std::vector<std::optional<int>> pieces;

@@ -472,7 +472,8 @@ TEST_F(LevelManagerTest, LoadReadsTheStreakAndTheHardLevels)
 }
 
 // Which file each kind of level reads, and which numbers are refused. 20 normal and 30
-// tower levels; each file's move count is its own number (tower files: 100 + number).
+// tower levels; each file's move count is its own number (tower files: 100 + number). The
+// combined "export/level.bin" (moves 999) is never read.
 TEST_F(LevelManagerTest, LevelFileChoice)
 {
     for (int n : {1, 20, 21, 32, 33}) writeLevel(LevelManager::levelFilePath(n), static_cast<int16_t>(n));
