@@ -497,8 +497,10 @@ void LevelManager::changFlyTypeVec(int i)
 
 void LevelManager::getStreakGift(int streak, int level)
 {
+    // A damaged colour count must not turn the gifts into other pieces: there are six colours.
     int colours = 0;
-    if (const std::unique_ptr<Level> read = readLevelFile(level, levelFilePath(level))) colours = read->colourCount;
+    if (const std::unique_ptr<Level> read = readLevelFile(level, levelFilePath(level)))
+        colours = std::clamp(read->colourCount, 0, 6);
     streakGifts.clear();
     if (streak <= 0) return;
     if (streak >= 3) streakGifts.push_back(randomLinePiece(colours));

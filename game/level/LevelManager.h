@@ -136,7 +136,8 @@ public:
     // Rebuilds `streakGifts` for a streak count, drawing from the process-wide generator:
     // none for streak <= 0; the add-moves item for 1-2; a line piece and the add-moves item
     // for 3-5; a line piece, a bomb and the add-moves item from 6. The colours come from the
-    // colour count of the given normal level (0 when its file cannot be read).
+    // colour count of the given normal level (0 when its file cannot be read, at
+    // most 6).
     void getStreakGift(int streak, int level);
 
     // --- Event -----------------------------------------------------------------------------

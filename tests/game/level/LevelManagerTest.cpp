@@ -551,6 +551,15 @@ TEST_F(LevelManagerTest, StreakGiftsByStreakBand)
     manager.getStreakGift(6, 19);
     EXPECT_TRUE(manager.streakGifts[0] == 50 || manager.streakGifts[0] == 60);
     EXPECT_EQ(manager.streakGifts[1], 70);
+
+    // A level file claiming 40 colours still gives line pieces and bombs of the six colours.
+    writeLevel(LevelManager::levelFilePath(5), 20, 40);
+    for (int round = 0; round < 50; ++round) {
+        manager.getStreakGift(6, 5);
+        const int line = manager.streakGifts[0];
+        EXPECT_TRUE((line >= 50 && line <= 55) || (line >= 60 && line <= 65)) << line;
+        EXPECT_LE(manager.streakGifts[1], 75);
+    }
 }
 
 TEST_F(LevelManagerTest, FlyPropsAndPassTimes)
