@@ -1,5 +1,6 @@
 #include "engine/2d/Sprite.h"
 
+#include "engine/2d/NodeFactory.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/renderer/QuadBuilder.h"
@@ -7,24 +8,11 @@
 
 namespace engine {
 
-namespace {
-template <typename Init>
-Sprite* createInitialised(Sprite* sprite, Init init)
-{
-    if (!init(sprite)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-} // namespace
-
 Sprite::Sprite() = default;
 
 Sprite* Sprite::create()
 {
-    return createInitialised(new Sprite(), [](Sprite* s) { return s->init(); });
+    return autoreleasedIfInitialised(new Sprite(), [](Sprite* s) { return s->init(); });
 }
 
 Sprite* Sprite::create(const std::string& filename)
@@ -44,21 +32,21 @@ Sprite* Sprite::createWithTexture(Texture2D* texture)
     if (!texture)
         return nullptr;
     Rect whole(Vec2(), texture->getContentSize());
-    return createInitialised(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, whole, false); });
+    return autoreleasedIfInitialised(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, whole, false); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 {
     if (!texture)
         return nullptr;
-    return createInitialised(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    return autoreleasedIfInitialised(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
 {
     if (!frame)
         return nullptr;
-    return createInitialised(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    return autoreleasedIfInitialised(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName)
@@ -188,6 +176,7 @@ void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
     command.texture = _texture.get();
     command.blend = _blendFunc;
     command.node = this;
+    command.programState = _glProgramState;
     renderer->drawQuad(command);
 }
 

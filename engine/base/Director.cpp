@@ -1,5 +1,6 @@
 #include "engine/base/Director.h"
 
+#include "engine/2d/Camera.h"
 #include "engine/action/Action.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/GLView.h"
@@ -175,8 +176,9 @@ Vec2 Director::convertToUI(const Vec2& glPoint) const
 
 void Director::visitRunningScene()
 {
+    // Cameras decide who draws what: the default camera, then the scene's own cameras.
     if (_runningScene)
-        _runningScene->visit(_renderer, Mat4::identity(), 0);
+        Camera::renderScene(_runningScene.get(), _renderer);
 }
 
 void Director::stepFrame()

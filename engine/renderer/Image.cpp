@@ -182,6 +182,15 @@ void Image::fill(const Color4B& c)
     }
 }
 
+void Image::flipVertically()
+{
+    const std::size_t stride = static_cast<std::size_t>(getStride());
+    for (int top = 0, bottom = _height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(_pixels.begin() + static_cast<std::ptrdiff_t>(top * stride),
+                         _pixels.begin() + static_cast<std::ptrdiff_t>((top + 1) * stride),
+                         _pixels.begin() + static_cast<std::ptrdiff_t>(bottom * stride));
+}
+
 std::vector<unsigned char> Image::encodePng(bool withAlpha) const
 {
     std::vector<unsigned char> out;

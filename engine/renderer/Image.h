@@ -46,6 +46,8 @@ public:
     void setPixel(int x, int y, const Color4B& premultiplied);
     // Fills every pixel with a premultiplied colour.
     void fill(const Color4B& premultiplied);
+    // Turns the picture upside down (the first row becomes the last).
+    void flipVertically();
 
     // PNG bytes of the picture (straight alpha; without the alpha channel when `withAlpha`
     // is false). Empty when the picture is empty.

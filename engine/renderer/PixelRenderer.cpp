@@ -1,5 +1,6 @@
 #include "engine/renderer/PixelRenderer.h"
 
+#include "engine/base/GLView.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Texture2D.h"
@@ -188,7 +189,8 @@ struct PixelRenderer::State {
         Vec3 p = views.empty() ? vertex.position : views.back().transformPoint(vertex.position);
         DeviceVertex d;
         d.x = static_cast<double>(p.x) * t.mapping.scaleX + t.mapping.offsetX;
-        d.y = t.image->getHeight() - (static_cast<double>(p.y) * t.mapping.scaleY + t.mapping.offsetY);
+        double up = static_cast<double>(p.y) * t.mapping.scaleY + t.mapping.offsetY;
+        d.y = t.mapping.bottomUp ? up : t.image->getHeight() - up;
         if (texture) {
             d.u = static_cast<double>(vertex.texCoord.x) * texture->getPixelsWide();
             d.v = static_cast<double>(vertex.texCoord.y) * texture->getPixelsHigh();
@@ -513,6 +515,25 @@ void PixelRenderer::setFrameSize(int width, int height)
     _state->pushTarget(_frame.get(), _frameMapping);
 }
 
+TargetMapping PixelRenderer::mappingForView(const GLView& view)
+{
+    TargetMapping mapping;
+    mapping.scaleX = view.getScaleX();
+    mapping.scaleY = view.getScaleY();
+    mapping.offsetX = view.getViewPortRect().origin.x;
+    mapping.offsetY = view.getViewPortRect().origin.y;
+    return mapping;
+}
+
+void PixelRenderer::configureForView(const GLView& view)
+{
+    const Size& frame = view.getFrameSize();
+    int width = static_cast<int>(std::lround(frame.width)), height = static_cast<int>(std::lround(frame.height));
+    if (width != getFrameWidth() || height != getFrameHeight())
+        setFrameSize(width, height);
+    setFrameMapping(mappingForView(view));
+}
+
 int PixelRenderer::getFrameWidth() const { return _frame->getWidth(); }
 int PixelRenderer::getFrameHeight() const { return _frame->getHeight(); }
 
@@ -599,8 +620,12 @@ void PixelRenderer::pushClipRect(const Rect& worldRect)
     const TargetMapping& m = target.mapping;
     int height = target.image->getHeight();
     double x0 = worldRect.getMinX() * m.scaleX + m.offsetX, x1 = worldRect.getMaxX() * m.scaleX + m.offsetX;
-    double y0 = height - (worldRect.getMaxY() * m.scaleY + m.offsetY);
-    double y1 = height - (worldRect.getMinY() * m.scaleY + m.offsetY);
+    double y0 = worldRect.getMaxY() * m.scaleY + m.offsetY;
+    double y1 = worldRect.getMinY() * m.scaleY + m.offsetY;
+    if (!m.bottomUp) {
+        y0 = height - y0;
+        y1 = height - y1;
+    }
     auto px = [](double v) { return static_cast<int>(std::lround(std::max(-1.0e6, std::min(1.0e6, std::isfinite(v) ? v : 0.0)))); };
     PixelRect r{px(std::min(x0, x1)), px(std::min(y0, y1)), px(std::max(x0, x1)), px(std::max(y0, y1))};
     r = r.intersect(target.clip());

@@ -26,10 +26,17 @@ namespace engine {
 // - clip rectangles, nested stencils (alpha threshold, inverted), render targets;
 // - of the shader programs only "position-texture", which ignores the vertex colour; the
 //   uniforms of other programs are kept on their program states but do not change pixels.
+class GLView;
+
 class PixelRenderer : public Renderer {
 public:
     PixelRenderer(int frameWidth, int frameHeight);
     ~PixelRenderer() override;
+
+    // The design→frame mapping of a view: its scale and the origin of its viewport.
+    static TargetMapping mappingForView(const GLView& view);
+    // Takes the view's frame size (at least one pixel) and mapping.
+    void configureForView(const GLView& view);
 
     // Resizes (and clears) the frame.
     void setFrameSize(int width, int height);

@@ -61,11 +61,14 @@ struct StencilSettings {
 
 // Maps world points to the pixels of a render target:
 // pixel x = x * scaleX + offsetX, pixel y counted from the bottom = y * scaleY + offsetY.
+// Rows are stored from the top unless `bottomUp` (the first row is the bottom one, the way
+// a graphics library stores render textures).
 struct TargetMapping {
     float scaleX = 1.f;
     float scaleY = 1.f;
     float offsetX = 0.f;
     float offsetY = 0.f;
+    bool bottomUp = false;
 };
 
 // Receives the draw commands of the visit pass, in draw order (children below z 0, the

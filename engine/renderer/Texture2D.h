@@ -26,6 +26,9 @@ public:
         int wrapT = gl::CLAMP_TO_EDGE;
     };
 
+    // Pixel layouts a caller may ask for; pictures are always kept as RGBA8888.
+    enum class PixelFormat { AUTO, RGBA8888, RGB888, RGB565, A8, I8, AI88, RGBA4444, RGB5A1 };
+
     Texture2D();
 
     // Shares `image`; false when it is null or empty.

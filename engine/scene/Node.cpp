@@ -4,6 +4,8 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/Director.h"
 #include "engine/base/RefPtr.h"
+#include "engine/2d/Camera.h"
+#include "engine/renderer/GLProgramState.h"
 #include "engine/input/Touch.h"
 #include "engine/math/MathUtil.h"
 #include "engine/scene/Component.h"
@@ -54,6 +56,8 @@ Node::~Node()
     }
     _children.clear();
     removeAllComponents();
+    if (_glProgramState)
+        _glProgramState->release();
     // Nothing keyed by this address may outlive the node.
     if (Director::isAlive()) {
         scheduler()->unscheduleAllForTarget(this);
@@ -716,10 +720,41 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     std::size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i)
         _children[i]->visit(renderer, _modelViewTransform, flags);
-    draw(renderer, _modelViewTransform, flags);
+    if (isVisitableByVisitingCamera())
+        draw(renderer, _modelViewTransform, flags);
     for (; i < _children.size(); ++i)
         _children[i]->visit(renderer, _modelViewTransform, flags);
 }
+
+void Node::visit()
+{
+    Mat4 parentTransform = _parent ? _parent->getNodeToWorldTransform() : Mat4::identity();
+    visit(Director::getInstance().getRenderer(), parentTransform, kVisitTransformDirty);
+}
+
+bool Node::isVisitableByVisitingCamera() const
+{
+    const Camera* camera = Camera::getVisitingCamera();
+    return !camera || (static_cast<unsigned short>(camera->getCameraFlag()) & _cameraMask) != 0;
+}
+
+void Node::setGLProgramState(GLProgramState* state)
+{
+    if (state == _glProgramState)
+        return;
+    if (state)
+        state->retain();
+    if (_glProgramState)
+        _glProgramState->release();
+    _glProgramState = state;
+}
+
+void Node::setGLProgram(GLProgram* program)
+{
+    setGLProgramState(GLProgramState::getOrCreateWithGLProgram(program));
+}
+
+GLProgram* Node::getGLProgram() const { return _glProgramState ? _glProgramState->getGLProgram() : nullptr; }
 
 void Node::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {}
 

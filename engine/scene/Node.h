@@ -21,6 +21,8 @@ class Component;
 class Renderer;
 class Scene;
 class Touch;
+class GLProgram;
+class GLProgramState;
 
 // Flags passed down the visit pass.
 enum NodeVisitFlags : uint32_t {
@@ -221,6 +223,20 @@ public:
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     // Emits this node's own draw commands. The base node draws nothing.
     virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
+    // Visits with the director's renderer and the parent's world transform, recomputing the
+    // transform: draws the node where it is, e.g. into a render texture between begin and end.
+    void visit();
+    // Whether the camera visiting now (if any) draws this node: its flag is in the camera mask.
+    bool isVisitableByVisitingCamera() const;
+
+    // --- Shader program state --------------------------------------------------------------
+    // The program state the node draws with (null: the renderer's default). The node holds
+    // a reference.
+    virtual void setGLProgramState(GLProgramState* state);
+    GLProgramState* getGLProgramState() const { return _glProgramState; }
+    // Draws with the program's shared state.
+    virtual void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const;
 
     // --- Actions -------------------------------------------------------------------------
     // Runs the action on this node; returns it.
@@ -324,6 +340,7 @@ protected:
     bool _cascadeColorEnabled = false;
     bool _opacityModifyRGB = false;
     unsigned short _cameraMask = 1;
+    GLProgramState* _glProgramState = nullptr;
 
     bool _running = false;
     bool _isTransitionFinished = false;
