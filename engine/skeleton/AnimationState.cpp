@@ -47,11 +47,11 @@ AnimationState::Track& AnimationState::track(std::size_t index)
 
 TrackEntry* AnimationState::setAnimation(std::size_t track, const std::string& name, bool loop)
 {
-    const Animation* animation = _data ? _data->findAnimation(name) : nullptr;
+    const SkeletalAnimation* animation = _data ? _data->findAnimation(name) : nullptr;
     return animation ? setAnimation(track, *animation, loop) : nullptr;
 }
 
-TrackEntry* AnimationState::setAnimation(std::size_t trackIndex, const Animation& animation, bool loop)
+TrackEntry* AnimationState::setAnimation(std::size_t trackIndex, const SkeletalAnimation& animation, bool loop)
 {
     if (trackIndex >= kMaxTracks)
         return nullptr;
@@ -70,11 +70,11 @@ TrackEntry* AnimationState::setAnimation(std::size_t trackIndex, const Animation
 
 TrackEntry* AnimationState::addAnimation(std::size_t track, const std::string& name, bool loop, float delay)
 {
-    const Animation* animation = _data ? _data->findAnimation(name) : nullptr;
+    const SkeletalAnimation* animation = _data ? _data->findAnimation(name) : nullptr;
     return animation ? addAnimation(track, *animation, loop, delay) : nullptr;
 }
 
-TrackEntry* AnimationState::addAnimation(std::size_t trackIndex, const Animation& animation, bool loop, float delay)
+TrackEntry* AnimationState::addAnimation(std::size_t trackIndex, const SkeletalAnimation& animation, bool loop, float delay)
 {
     if (trackIndex >= kMaxTracks)
         return nullptr;
@@ -225,7 +225,7 @@ void AnimationState::applyEntry(Skeleton* skeleton, const std::shared_ptr<TrackE
 {
     if (entry->_delay > 0.f)
         return;
-    const Animation& animation = *entry->_animation;
+    const SkeletalAnimation& animation = *entry->_animation;
     const float duration = animation.getDuration();
     const float now = entry->_trackTime;
     const float before = entry->_lastTrackTime;
@@ -244,7 +244,7 @@ void AnimationState::applyEntry(Skeleton* skeleton, const std::shared_ptr<TrackE
         completions = now >= duration && before < duration ? 1 : 0;
     }
 
-    std::vector<Event> events;
+    std::vector<SkeletonEvent> events;
     if (skeleton)
         animation.apply(*skeleton, lastTime, time, false, &events);
     entry->_lastTrackTime = now;
@@ -261,9 +261,9 @@ void AnimationState::applyEntry(Skeleton* skeleton, const std::shared_ptr<TrackE
         notify(entry, TrackEventType::Event, &events[e]);
 }
 
-void AnimationState::notify(const std::shared_ptr<TrackEntry>& entry, TrackEventType type, const Event* event)
+void AnimationState::notify(const std::shared_ptr<TrackEntry>& entry, TrackEventType type, const SkeletonEvent* event)
 {
-    _notices.push_back({entry, type, event ? *event : Event()});
+    _notices.push_back({entry, type, event ? *event : SkeletonEvent()});
 }
 
 void AnimationState::deliver()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 
 #include <functional>
 #include <memory>
@@ -17,13 +17,13 @@ enum class TrackEventType { Start, End, Complete, Event };
 
 // Listener signatures. `event` is given for TrackEventType::Event only.
 using TrackListener = std::function<void(TrackEntry& entry)>;
-using TrackEventListener = std::function<void(TrackEntry& entry, const Event& event)>;
+using TrackEventListener = std::function<void(TrackEntry& entry, const SkeletonEvent& event)>;
 
 // One animation played (or queued) on a track. Entries are owned by the AnimationState; a
 // pointer stays valid until the entry has ended and the next update has begun.
 class TrackEntry {
 public:
-    const Animation& getAnimation() const { return *_animation; }
+    const SkeletalAnimation& getAnimation() const { return *_animation; }
     std::size_t getTrackIndex() const { return _track; }
 
     // A looping entry completes at every loop and never ends by itself. Clearing the flag on a
@@ -49,10 +49,10 @@ public:
 
 private:
     friend class AnimationState;
-    TrackEntry(const Animation& animation, std::size_t track, bool loop)
+    TrackEntry(const SkeletalAnimation& animation, std::size_t track, bool loop)
         : _animation(&animation), _track(track), _loop(loop) {}
 
-    const Animation* _animation;
+    const SkeletalAnimation* _animation;
     std::size_t _track;
     bool _loop;
     float _timeScale = 1.f;
@@ -85,12 +85,12 @@ public:
     // Replaces the track's current entry (which ends) and drops its queue. Null (and no change)
     // when the data has no animation of that name.
     TrackEntry* setAnimation(std::size_t track, const std::string& name, bool loop);
-    TrackEntry* setAnimation(std::size_t track, const Animation& animation, bool loop);
+    TrackEntry* setAnimation(std::size_t track, const SkeletalAnimation& animation, bool loop);
     // Queues an animation after the track's last entry. `delay` > 0: seconds after that entry
     // started; `delay` ≤ 0: when that entry ends (a looping one: at the end of its current
     // loop), plus `delay`. On an empty track the entry starts now, after `delay` seconds.
     TrackEntry* addAnimation(std::size_t track, const std::string& name, bool loop, float delay);
-    TrackEntry* addAnimation(std::size_t track, const Animation& animation, bool loop, float delay);
+    TrackEntry* addAnimation(std::size_t track, const SkeletalAnimation& animation, bool loop, float delay);
     // The current entry ends and the queue is dropped. The skeleton keeps its pose.
     void clearTrack(std::size_t track);
     void clearTracks();
@@ -121,7 +121,7 @@ private:
     struct Notice {
         std::shared_ptr<TrackEntry> entry;
         TrackEventType type;
-        Event event;
+        SkeletonEvent event;
     };
 
     Track& track(std::size_t index);
@@ -129,7 +129,7 @@ private:
     void end(const std::shared_ptr<TrackEntry>& entry);
     // Applies one entry from its last track time to its current one and queues its notices.
     void applyEntry(Skeleton* skeleton, const std::shared_ptr<TrackEntry>& entry);
-    void notify(const std::shared_ptr<TrackEntry>& entry, TrackEventType type, const Event* event = nullptr);
+    void notify(const std::shared_ptr<TrackEntry>& entry, TrackEventType type, const SkeletonEvent* event = nullptr);
     void deliver();
 
     std::shared_ptr<SkeletonData> _data;

@@ -40,7 +40,7 @@ public:
     TrackEntry* getCurrent(std::size_t track = 0) const { return _state->getCurrent(track); }
     void clearTrack(std::size_t track = 0);
     void clearTracks();
-    Animation* findAnimation(const std::string& name) const { return _data->findAnimation(name); }
+    SkeletalAnimation* findAnimation(const std::string& name) const { return _data->findAnimation(name); }
 
     void setStartListener(TrackListener listener) { _state->setStartListener(std::move(listener)); }
     void setEndListener(TrackListener listener) { _state->setEndListener(std::move(listener)); }

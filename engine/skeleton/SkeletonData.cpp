@@ -54,15 +54,15 @@ const Skin* SkeletonData::findSkin(const std::string& name) const
     return nullptr;
 }
 
-const EventData* SkeletonData::findEvent(const std::string& name) const
+const SkeletonEventData* SkeletonData::findEvent(const std::string& name) const
 {
-    for (const EventData& event : events)
+    for (const SkeletonEventData& event : events)
         if (event.name == name)
             return &event;
     return nullptr;
 }
 
-Animation* SkeletonData::findAnimation(const std::string& name) const
+SkeletalAnimation* SkeletonData::findAnimation(const std::string& name) const
 {
     for (const auto& animation : animations)
         if (animation->getName() == name)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 #include "engine/skeleton/Attachment.h"
 
 #include <map>
@@ -73,8 +73,8 @@ public:
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;
     std::vector<std::unique_ptr<Skin>> skins;
-    std::vector<EventData> events;
-    std::vector<std::unique_ptr<Animation>> animations;
+    std::vector<SkeletonEventData> events;
+    std::vector<std::unique_ptr<SkeletalAnimation>> animations;
     std::shared_ptr<Atlas> atlas;
 
     // Index of the named bone or slot; -1 when absent.
@@ -85,9 +85,9 @@ public:
     const Skin* findSkin(const std::string& name) const;
     // The skin named "default"; null when the file had none.
     const Skin* getDefaultSkin() const { return findSkin("default"); }
-    const EventData* findEvent(const std::string& name) const;
+    const SkeletonEventData* findEvent(const std::string& name) const;
     // Null when absent. Animations are not const: the game appends its own timelines.
-    Animation* findAnimation(const std::string& name) const;
+    SkeletalAnimation* findAnimation(const std::string& name) const;
     // Animation names in file order.
     std::vector<std::string> getAnimationNames() const;
 };

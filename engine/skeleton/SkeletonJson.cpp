@@ -36,10 +36,10 @@ private:
     bool readBoundingBox(BoundingBoxAttachment& box, const Json& value) const;
     bool readEvents(const Json& events);
     bool readAnimation(const std::string& name, const Json& value);
-    bool readBoneTimelines(Animation& animation, const Json& bones) const;
-    bool readSlotTimelines(Animation& animation, const Json& slots) const;
-    bool readEventTimeline(Animation& animation, const Json& keys) const;
-    bool readDrawOrderTimeline(Animation& animation, const Json& keys) const;
+    bool readBoneTimelines(SkeletalAnimation& animation, const Json& bones) const;
+    bool readSlotTimelines(SkeletalAnimation& animation, const Json& slots) const;
+    bool readEventTimeline(SkeletalAnimation& animation, const Json& keys) const;
+    bool readDrawOrderTimeline(SkeletalAnimation& animation, const Json& keys) const;
 
     SkeletonData& _data;
     float _scale;
@@ -109,7 +109,7 @@ bool color(const Json& object, const char* key, Color4F& out)
     return true;
 }
 
-bool curve(const Json& key, Curve& out)
+bool curve(const Json& key, KeyCurve& out)
 {
     const auto found = key.FindMember("curve");
     if (found == key.MemberEnd())
@@ -118,7 +118,7 @@ bool curve(const Json& key, Curve& out)
     if (value.IsString()) {
         const std::string name = value.GetString();
         if (name == "stepped")
-            out.kind = Curve::Kind::Stepped;
+            out.kind = KeyCurve::Kind::Stepped;
         return true; // "linear" and names we do not know stay linear
     }
     float c[4] = {0.f, 0.f, 1.f, 1.f};
@@ -140,7 +140,7 @@ bool curve(const Json& key, Curve& out)
     for (float v : c)
         if (!std::isfinite(v))
             return false;
-    out.kind = Curve::Kind::Bezier;
+    out.kind = KeyCurve::Kind::Bezier;
     // Control x values outside 0..1 would make the curve go back in time.
     out.cx1 = std::min(std::max(c[0], 0.f), 1.f);
     out.cy1 = c[1];
@@ -159,7 +159,7 @@ bool keyTime(const Json& key, KeyedTimeline& timeline, bool withCurve)
         return false;
     if (!timeline.times.empty() && time < timeline.times.back())
         return false;
-    Curve keyCurve;
+    KeyCurve keyCurve;
     if (withCurve && !curve(key, keyCurve))
         return false;
     timeline.times.push_back(time);
@@ -167,7 +167,7 @@ bool keyTime(const Json& key, KeyedTimeline& timeline, bool withCurve)
     return true;
 }
 
-float lastKeyTime(const Animation& animation)
+float lastKeyTime(const SkeletalAnimation& animation)
 {
     float duration = 0.f;
     for (const auto& timeline : animation.getTimelines())
@@ -410,7 +410,7 @@ bool Reader::readEvents(const Json& events)
     for (const auto& entry : events.GetObject()) {
         if (!entry.value.IsObject())
             return false;
-        EventData event;
+        SkeletonEventData event;
         event.name = entry.name.GetString();
         if (!integer(entry.value, "int", 0, event.intValue) || !number(entry.value, "float", 0.f, event.floatValue)
             || !text(entry.value, "string", std::string(), event.stringValue))
@@ -424,7 +424,7 @@ bool Reader::readAnimation(const std::string& name, const Json& value)
 {
     if (!value.IsObject())
         return false;
-    auto animation = std::make_unique<Animation>(name, 0.f);
+    auto animation = std::make_unique<SkeletalAnimation>(name, 0.f);
     const auto bones = value.FindMember("bones");
     if (bones != value.MemberEnd() && !readBoneTimelines(*animation, bones->value))
         return false;
@@ -444,7 +444,7 @@ bool Reader::readAnimation(const std::string& name, const Json& value)
     return true;
 }
 
-bool Reader::readBoneTimelines(Animation& animation, const Json& bones) const
+bool Reader::readBoneTimelines(SkeletalAnimation& animation, const Json& bones) const
 {
     if (!bones.IsObject())
         return false;
@@ -495,7 +495,7 @@ bool Reader::readBoneTimelines(Animation& animation, const Json& bones) const
     return true;
 }
 
-bool Reader::readSlotTimelines(Animation& animation, const Json& slots) const
+bool Reader::readSlotTimelines(SkeletalAnimation& animation, const Json& slots) const
 {
     if (!slots.IsObject())
         return false;
@@ -534,7 +534,7 @@ bool Reader::readSlotTimelines(Animation& animation, const Json& slots) const
     return true;
 }
 
-bool Reader::readEventTimeline(Animation& animation, const Json& keys) const
+bool Reader::readEventTimeline(SkeletalAnimation& animation, const Json& keys) const
 {
     if (!keys.IsArray())
         return false;
@@ -543,10 +543,10 @@ bool Reader::readEventTimeline(Animation& animation, const Json& keys) const
         std::string name;
         if (!keyTime(key, *timeline, false) || !text(key, "name", std::string(), name))
             return false;
-        const EventData* data = _data.findEvent(name);
+        const SkeletonEventData* data = _data.findEvent(name);
         if (!data)
             return false;
-        Event event;
+        SkeletonEvent event;
         event.data = data;
         event.time = timeline->times.back();
         if (!integer(key, "int", data->intValue, event.intValue)
@@ -559,7 +559,7 @@ bool Reader::readEventTimeline(Animation& animation, const Json& keys) const
     return true;
 }
 
-bool Reader::readDrawOrderTimeline(Animation& animation, const Json& keys) const
+bool Reader::readDrawOrderTimeline(SkeletalAnimation& animation, const Json& keys) const
 {
     if (!keys.IsArray())
         return false;

@@ -21,7 +21,7 @@ float lerp(float from, float to, float fraction) { return from + (to - from) * f
 
 } // namespace
 
-float Curve::ease(float t) const
+float KeyCurve::ease(float t) const
 {
     switch (kind) {
     case Kind::Linear:
@@ -61,7 +61,7 @@ int KeyedTimeline::locate(float time, float& fraction) const
     return static_cast<int>(index);
 }
 
-void BoneTimeline::apply(Skeleton& skeleton, float, float time, std::vector<Event>*)
+void BoneTimeline::apply(Skeleton& skeleton, float, float time, std::vector<SkeletonEvent>*)
 {
     if (bone >= skeleton.getBones().size())
         return;
@@ -115,7 +115,7 @@ void BoneTimeline::apply(Skeleton& skeleton, float, float time, std::vector<Even
     }
 }
 
-void AttachmentTimeline::apply(Skeleton& skeleton, float, float time, std::vector<Event>*)
+void AttachmentTimeline::apply(Skeleton& skeleton, float, float time, std::vector<SkeletonEvent>*)
 {
     if (slot >= skeleton.getSlots().size())
         return;
@@ -127,7 +127,7 @@ void AttachmentTimeline::apply(Skeleton& skeleton, float, float time, std::vecto
     skeleton.getSlots()[slot].setAttachment(name.empty() ? nullptr : skeleton.getAttachment(slot, name));
 }
 
-void ColorTimeline::apply(Skeleton& skeleton, float, float time, std::vector<Event>*)
+void ColorTimeline::apply(Skeleton& skeleton, float, float time, std::vector<SkeletonEvent>*)
 {
     if (slot >= skeleton.getSlots().size())
         return;
@@ -148,7 +148,7 @@ void ColorTimeline::apply(Skeleton& skeleton, float, float time, std::vector<Eve
     target.color = color;
 }
 
-void EventTimeline::apply(Skeleton&, float lastTime, float time, std::vector<Event>* events)
+void EventTimeline::apply(Skeleton&, float lastTime, float time, std::vector<SkeletonEvent>* events)
 {
     if (!events)
         return;
@@ -161,14 +161,14 @@ void EventTimeline::apply(Skeleton&, float lastTime, float time, std::vector<Eve
     collect(lastTime, time, *events);
 }
 
-void EventTimeline::collect(float after, float upTo, std::vector<Event>& events) const
+void EventTimeline::collect(float after, float upTo, std::vector<SkeletonEvent>& events) const
 {
     for (std::size_t i = 0; i < times.size() && i < keyEvents.size(); ++i)
         if (times[i] > after && times[i] <= upTo)
             events.push_back(keyEvents[i]);
 }
 
-void DrawOrderTimeline::apply(Skeleton& skeleton, float, float time, std::vector<Event>*)
+void DrawOrderTimeline::apply(Skeleton& skeleton, float, float time, std::vector<SkeletonEvent>*)
 {
     std::vector<Slot*>& drawOrder = skeleton.getDrawOrder();
     std::deque<Slot>& slots = skeleton.getSlots();

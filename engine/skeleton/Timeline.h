@@ -11,7 +11,7 @@ namespace engine {
 class Skeleton;
 
 // An event declared by the skeleton file, with the default values of its payload.
-struct EventData {
+struct SkeletonEventData {
     std::string name;
     int intValue = 0;
     float floatValue = 0.f;
@@ -19,8 +19,8 @@ struct EventData {
 };
 
 // An event fired by an animation: its key's time and payload.
-struct Event {
-    const EventData* data = nullptr;
+struct SkeletonEvent {
+    const SkeletonEventData* data = nullptr;
     float time = 0.f;
     int intValue = 0;
     float floatValue = 0.f;
@@ -29,7 +29,7 @@ struct Event {
 
 // How a value moves from one key to the next: straight, held until the next key, or along
 // a cubic Bézier curve from (0, 0) to (1, 1) with two control points.
-struct Curve {
+struct KeyCurve {
     enum class Kind { Linear, Stepped, Bezier };
     Kind kind = Kind::Linear;
     float cx1 = 0.f, cy1 = 0.f, cx2 = 1.f, cy2 = 1.f;
@@ -49,7 +49,7 @@ public:
     Timeline& operator=(const Timeline&) = delete;
     virtual ~Timeline();
 
-    virtual void apply(Skeleton& skeleton, float lastTime, float time, std::vector<Event>* events) = 0;
+    virtual void apply(Skeleton& skeleton, float lastTime, float time, std::vector<SkeletonEvent>* events) = 0;
     // The time of the last key (the animation's duration is the largest of these).
     virtual float getLastKeyTime() const { return 0.f; }
 };
@@ -61,7 +61,7 @@ public:
     float getLastKeyTime() const override { return times.empty() ? 0.f : times.back(); }
 
     std::vector<float> times; // ascending
-    std::vector<Curve> curves; // one per key
+    std::vector<KeyCurve> curves; // one per key
 
 protected:
     // Index of the last key at or before `time`, or -1 before the first key. When the time
@@ -79,7 +79,7 @@ enum class BoneProperty { Rotate, Translate, Scale, Shear };
 class BoneTimeline : public KeyedTimeline {
 public:
     BoneTimeline(BoneProperty property, std::size_t bone) : property(property), bone(bone) {}
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<Event>* events) override;
+    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<SkeletonEvent>* events) override;
 
     BoneProperty property;
     std::size_t bone;
@@ -91,7 +91,7 @@ public:
 class AttachmentTimeline : public KeyedTimeline {
 public:
     explicit AttachmentTimeline(std::size_t slot) : slot(slot) {}
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<Event>* events) override;
+    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<SkeletonEvent>* events) override;
 
     std::size_t slot;
     std::vector<std::string> names;
@@ -101,7 +101,7 @@ public:
 class ColorTimeline : public KeyedTimeline {
 public:
     explicit ColorTimeline(std::size_t slot) : slot(slot) {}
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<Event>* events) override;
+    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<SkeletonEvent>* events) override;
 
     std::size_t slot;
     std::vector<Color4F> colors;
@@ -111,18 +111,18 @@ public:
 // lastTime < key (to the end) and then key ≤ time (from the start).
 class EventTimeline : public KeyedTimeline {
 public:
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<Event>* events) override;
+    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<SkeletonEvent>* events) override;
 
-    std::vector<Event> keyEvents; // one per key, in key order
+    std::vector<SkeletonEvent> keyEvents; // one per key, in key order
 
 private:
-    void collect(float after, float upTo, std::vector<Event>& events) const;
+    void collect(float after, float upTo, std::vector<SkeletonEvent>& events) const;
 };
 
 // Draw-order changes: per key, the slot index drawn at each position (empty: the setup order).
 class DrawOrderTimeline : public KeyedTimeline {
 public:
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<Event>* events) override;
+    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<SkeletonEvent>* events) override;
 
     std::vector<std::vector<std::size_t>> orders;
 };

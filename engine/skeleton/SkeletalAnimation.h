@@ -10,12 +10,12 @@ namespace engine {
 
 class Skeleton;
 
-// A named set of timelines. Its duration is the time of its last key frame.
-class Animation {
+// One animation of a skeleton: a named set of timelines. Its duration is the time of its last key frame.
+class SkeletalAnimation {
 public:
-    Animation(std::string name, float duration) : _name(std::move(name)), _duration(duration) {}
-    Animation(const Animation&) = delete;
-    Animation& operator=(const Animation&) = delete;
+    SkeletalAnimation(std::string name, float duration) : _name(std::move(name)), _duration(duration) {}
+    SkeletalAnimation(const SkeletalAnimation&) = delete;
+    SkeletalAnimation& operator=(const SkeletalAnimation&) = delete;
 
     const std::string& getName() const { return _name; }
     float getDuration() const { return _duration; }
@@ -29,7 +29,7 @@ public:
     // is set and the duration is positive, both times are first taken modulo the duration
     // (a negative lastTime stays as it is), so a wrap shows as time < lastTime. Fired events
     // are appended to `events` when it is not null.
-    void apply(Skeleton& skeleton, float lastTime, float time, bool loop, std::vector<Event>* events) const;
+    void apply(Skeleton& skeleton, float lastTime, float time, bool loop, std::vector<SkeletonEvent>* events) const;
 
 private:
     std::string _name;

@@ -1,16 +1,16 @@
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 
 #include <cmath>
 
 namespace engine {
 
-void Animation::addTimeline(std::unique_ptr<Timeline> timeline)
+void SkeletalAnimation::addTimeline(std::unique_ptr<Timeline> timeline)
 {
     if (timeline)
         _timelines.push_back(std::move(timeline));
 }
 
-void Animation::apply(Skeleton& skeleton, float lastTime, float time, bool loop, std::vector<Event>* events) const
+void SkeletalAnimation::apply(Skeleton& skeleton, float lastTime, float time, bool loop, std::vector<SkeletonEvent>* events) const
 {
     if (loop && _duration > 0.f) {
         time = std::fmod(time, _duration);
