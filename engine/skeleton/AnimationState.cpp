@@ -244,7 +244,8 @@ void AnimationState::applyEntry(Skeleton* skeleton, const std::shared_ptr<TrackE
         completions = now >= duration && before < duration ? 1 : 0;
     }
 
-    std::vector<SkeletonEvent> events;
+    std::vector<SkeletonEvent>& events = _firedEvents;
+    events.clear();
     if (skeleton)
         animation.apply(*skeleton, lastTime, time, false, &events);
     entry->_lastTrackTime = now;

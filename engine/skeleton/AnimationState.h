@@ -138,6 +138,7 @@ private:
     TrackListener _onStart, _onEnd, _onComplete;
     TrackEventListener _onEvent;
     std::vector<Notice> _notices;
+    std::vector<SkeletonEvent> _firedEvents; // reused by applyEntry
     bool _delivering = false;
     // Ended entries, kept until the next update so pointers handed out stay valid meanwhile.
     std::vector<std::shared_ptr<TrackEntry>> _ended;

@@ -118,7 +118,7 @@ bool curve(const Json& key, KeyCurve& out)
     if (value.IsString()) {
         const std::string name = value.GetString();
         if (name == "stepped")
-            out.kind = KeyCurve::Kind::Stepped;
+            out = KeyCurve::stepped();
         return true; // "linear" and names we do not know stay linear
     }
     float c[4] = {0.f, 0.f, 1.f, 1.f};
@@ -140,12 +140,7 @@ bool curve(const Json& key, KeyCurve& out)
     for (float v : c)
         if (!std::isfinite(v))
             return false;
-    out.kind = KeyCurve::Kind::Bezier;
-    // Control x values outside 0..1 would make the curve go back in time.
-    out.cx1 = std::min(std::max(c[0], 0.f), 1.f);
-    out.cy1 = c[1];
-    out.cx2 = std::min(std::max(c[2], 0.f), 1.f);
-    out.cy2 = c[3];
+    out = KeyCurve::bezier(c[0], c[1], c[2], c[3]);
     return true;
 }
 

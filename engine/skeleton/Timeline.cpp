@@ -21,6 +21,27 @@ float lerp(float from, float to, float fraction) { return from + (to - from) * f
 
 } // namespace
 
+KeyCurve KeyCurve::stepped()
+{
+    KeyCurve curve;
+    curve.kind = Kind::Stepped;
+    return curve;
+}
+
+KeyCurve KeyCurve::bezier(float cx1, float cy1, float cx2, float cy2)
+{
+    KeyCurve curve;
+    curve.kind = Kind::Bezier;
+    cx1 = std::min(std::max(cx1, 0.f), 1.f);
+    cx2 = std::min(std::max(cx2, 0.f), 1.f);
+    for (int i = 1; i < kSegments; ++i) {
+        const float s = static_cast<float>(i) / kSegments;
+        curve._x[i - 1] = bezierAt(s, cx1, cx2);
+        curve._y[i - 1] = bezierAt(s, cy1, cy2);
+    }
+    return curve;
+}
+
 float KeyCurve::ease(float t) const
 {
     switch (kind) {
@@ -31,17 +52,19 @@ float KeyCurve::ease(float t) const
     case Kind::Bezier:
         break;
     }
-    // Find the curve parameter whose x is t (x grows with the parameter for control x in
-    // 0..1), then read y there. Bisection: 16 halvings are far below a frame's precision.
-    float low = 0.f, high = 1.f;
-    for (int i = 0; i < 16; ++i) {
-        const float mid = (low + high) * 0.5f;
-        if (bezierAt(mid, cx1, cx2) < t)
-            low = mid;
-        else
-            high = mid;
+    // x grows along the curve: find the piece holding t and go straight along it.
+    float x0 = 0.f, y0 = 0.f;
+    for (int i = 0; i < kSegments; ++i) {
+        const float x1 = i < kSegments - 1 ? _x[i] : 1.f;
+        const float y1 = i < kSegments - 1 ? _y[i] : 1.f;
+        if (t <= x1) {
+            const float span = x1 - x0;
+            return span > 0.f ? y0 + (y1 - y0) * (t - x0) / span : y1;
+        }
+        x0 = x1;
+        y0 = y1;
     }
-    return bezierAt((low + high) * 0.5f, cy1, cy2);
+    return 1.f;
 }
 
 Timeline::~Timeline() = default;

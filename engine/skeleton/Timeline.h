@@ -28,14 +28,26 @@ struct SkeletonEvent {
 };
 
 // How a value moves from one key to the next: straight, held until the next key, or along
-// a cubic Bézier curve from (0, 0) to (1, 1) with two control points.
+// a cubic Bézier curve from (0, 0) to (1, 1) with two control points. A Bézier curve is
+// sampled once when it is made and followed as a polyline of kSegments pieces after that.
 struct KeyCurve {
     enum class Kind { Linear, Stepped, Bezier };
+    static constexpr int kSegments = 16;
+
     Kind kind = Kind::Linear;
-    float cx1 = 0.f, cy1 = 0.f, cx2 = 1.f, cy2 = 1.f;
+
+    static KeyCurve stepped();
+    // Control points (cx1, cy1) and (cx2, cy2); x values are clamped to 0..1 so the curve
+    // never goes back in time.
+    static KeyCurve bezier(float cx1, float cy1, float cx2, float cy2);
 
     // The eased fraction for a linear fraction `t` (0..1) of the way between two keys.
     float ease(float t) const;
+
+private:
+    // Points of the curve at equal parameter steps, (0, 0) and (1, 1) left out.
+    float _x[kSegments - 1] = {};
+    float _y[kSegments - 1] = {};
 };
 
 // Something an animation does over time. `apply` is called each time the animation is
@@ -61,7 +73,7 @@ public:
     float getLastKeyTime() const override { return times.empty() ? 0.f : times.back(); }
 
     std::vector<float> times; // ascending
-    std::vector<KeyCurve> curves; // one per key
+    std::vector<KeyCurve> curves; // one per key (towards the next)
 
 protected:
     // Index of the last key at or before `time`, or -1 before the first key. When the time

@@ -7,11 +7,11 @@ using namespace engine;
 TEST(KeyCurveTest, EasesBetweenKeys)
 {
     KeyCurve linear;
-    KeyCurve stepped;
-    stepped.kind = KeyCurve::Kind::Stepped;
-    KeyCurve straight{KeyCurve::Kind::Bezier, 1.f / 3.f, 1.f / 3.f, 2.f / 3.f, 2.f / 3.f};
-    KeyCurve easeInOut{KeyCurve::Kind::Bezier, 0.42f, 0.f, 0.58f, 1.f};
-    KeyCurve easeIn{KeyCurve::Kind::Bezier, 0.5f, 0.f, 1.f, 0.5f};
+    const KeyCurve stepped = KeyCurve::stepped();
+    const KeyCurve straight = KeyCurve::bezier(1.f / 3.f, 1.f / 3.f, 2.f / 3.f, 2.f / 3.f);
+    const KeyCurve easeInOut = KeyCurve::bezier(0.42f, 0.f, 0.58f, 1.f);
+    const KeyCurve easeIn = KeyCurve::bezier(0.5f, 0.f, 1.f, 0.5f);
+    const KeyCurve backwards = KeyCurve::bezier(-2.f, 0.f, 3.f, 1.f); // x clamped to 0..1
 
     const struct {
         const char* what;
@@ -30,4 +30,13 @@ TEST(KeyCurveTest, EasesBetweenKeys)
     EXPECT_LT(easeInOut.ease(0.25f), 0.2f);
     EXPECT_GT(easeInOut.ease(0.75f), 0.8f);
     EXPECT_LT(easeIn.ease(0.5f), 0.4f);
+    // The polyline stays within a small distance of the true curve: the ease-in-out curve
+    // at parameter 0.3 is x = 0.32184, y = 0.216.
+    EXPECT_NEAR(easeInOut.ease(0.32184f), 0.216f, 5e-3f);
+    float previous = 0.f;
+    for (int i = 0; i <= 20; ++i) {
+        const float y = backwards.ease(static_cast<float>(i) / 20.f);
+        EXPECT_GE(y, previous - 1e-6f) << i;
+        previous = y;
+    }
 }
