@@ -82,7 +82,8 @@ public:
     bool addBoneFollower(Node* node, const std::string& bone, int localZOrder = 0, bool followRotationAndScale = false);
 
     // Called after each slot is drawn, in draw order, with the slot's bone space mapped to the
-    // world (`boneTransform`): nodes drawn here appear in slot order, following the bone.
+    // world (`boneTransform`): nodes visited here with that transform (and
+    // kVisitTransformDirty, since bones move) appear in slot order, following the bone.
     using SlotDrawHook = std::function<void(const Slot& slot, Renderer* renderer, const Mat4& boneTransform, uint32_t flags)>;
     void setSlotDrawHook(SlotDrawHook hook) { _slotDrawHook = std::move(hook); }
 

@@ -4,6 +4,7 @@
 #include "engine/skeleton/Atlas.h"
 
 #include "tests/support/SkeletonFixture.h"
+#include "tests/support/SkeletonWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -180,4 +181,21 @@ TEST_F(SkeletonAnimationTest, PixelsOfTheSetupPose)
     EXPECT_TRUE(colorNear(pixelAt(45, 50), {255, 0, 0, 255}));   // body: the red half
     EXPECT_TRUE(colorNear(pixelAt(62, 70), {0, 255, 0, 255}));   // sword: the green half
     EXPECT_TRUE(colorNear(pixelAt(50, 80), {0, 0, 0, 255}));      // the cleared frame
+}
+
+TEST_F(SkeletonAnimationTest, RotatedRegionsAreTurnedBackUpright)
+{
+    // The page's left half is red and its right half green. Stored turned counter-clockwise,
+    // the picture's top was the left side: upright, it is red above green.
+    addResource("EFFECT/turned.atlas", testsupport::atlasText("hero.png", 16, 16, {{"turned", 0, 0, 16, 16, true}}));
+    testsupport::SkeletonWriter writer;
+    writer.bone("root", "", 0, 0).slot("s", "root", "turned").region("default", "s", "turned", 40, 40);
+    addResource("EFFECT/turned.json", writer.json());
+    SkeletonAnimation* node = SkeletonAnimation::createWithFiles("EFFECT/turned.json", "EFFECT/turned.atlas");
+    ASSERT_NE(node, nullptr);
+    node->setPosition(50, 50);
+    scene->addChild(node);
+    drawFrame();
+    EXPECT_TRUE(colorNear(pixelAt(50, 60), {255, 0, 0, 255}));
+    EXPECT_TRUE(colorNear(pixelAt(50, 40), {0, 255, 0, 255}));
 }
