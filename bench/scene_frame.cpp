@@ -1,38 +1,15 @@
-// One director frame over a scene of 10,000 nodes, each running an endless action that moves
-// it back and forth (so every node's transform is recomputed in the visit pass).
-#include "engine/action/Action.h"
+// One director frame over a scene of 10,000 nodes, each running an endless move back and forth
+// (so every node's transform is recomputed in the visit pass); and tearing such a scene down.
+#include "engine/action/Move.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/Sequence.h"
 #include "engine/base/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 namespace {
-
-// Sways its target horizontally forever: a stand-in for a repeating move.
-class Sway : public engine::Action {
-public:
-    static Sway* create(float phase)
-    {
-        auto* action = new Sway(phase);
-        action->autorelease();
-        return action;
-    }
-    Sway* clone() const override { return create(_phase); }
-    bool isDone() const override { return false; }
-    void step(float dt) override
-    {
-        _phase += dt;
-        engine::Node* target = getTarget();
-        target->setPositionX(target->getPositionX() + std::sin(_phase) * 0.5f);
-    }
-
-private:
-    explicit Sway(float phase) : _phase(phase) {}
-    float _phase;
-};
 
 void BM_SceneFrame(benchmark::State& state)
 {
@@ -50,7 +27,8 @@ void BM_SceneFrame(benchmark::State& state)
             node->setContentSize(engine::Size(10, 10));
             node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
             parent->addChild(node, i % 3);
-            node->runAction(Sway::create(static_cast<float>(i) * 0.01f));
+            auto* sway = engine::MoveBy::create(0.5f + static_cast<float>(i % 7) * 0.1f, engine::Vec2(20.f, 0.f));
+            node->runAction(engine::RepeatForever::create(engine::Sequence::create(sway, sway->reverse())));
         }
     }
     director.runWithScene(scene);
@@ -61,6 +39,29 @@ void BM_SceneFrame(benchmark::State& state)
     director.reset();
 }
 
+void BM_SceneTeardown(benchmark::State& state)
+{
+    engine::Director& director = engine::Director::getInstance();
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        director.reset();
+        engine::Scene* scene = engine::Scene::create();
+        for (int i = 0; i < count; ++i) {
+            engine::Node* node = engine::Node::create();
+            scene->addChild(node);
+            node->runAction(engine::RepeatForever::create(engine::MoveBy::create(1.f, engine::Vec2(1.f, 0.f))));
+        }
+        director.runWithScene(scene);
+        director.stepFrame();
+        state.ResumeTiming();
+        scene->removeAllChildren();
+        director.stepFrame();
+    }
+    director.reset();
+}
+
 } // namespace
 
 BENCHMARK(BM_SceneFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneTeardown)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);

@@ -17,10 +17,11 @@ namespace {
 const Camera* g_visitingCamera = nullptr;
 
 // Running cameras in the order they entered a scene.
+// Never destroyed: cameras released at exit still look themselves up in it.
 std::vector<Camera*>& runningCameras()
 {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 
 void forgetCamera(Camera* camera)

@@ -92,12 +92,17 @@ Image* RenderTexture::newImage(bool flipImage) const
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCallback callback)
 {
+    return saveToFile(fileName, Image::Format::PNG, isRGBA, std::move(callback));
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format, bool isRGBA, SaveCallback callback)
+{
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = files->writablePathForFilename(fileName);
     bool written = false;
     if (!fullPath.empty()) {
         RefPtr<Image> image = adoptRef(newImage(true));
-        written = image && image->saveToFile(fullPath, !isRGBA);
+        written = image && image->saveToFile(fullPath, format, !isRGBA);
     }
     if (callback) {
         RefPtr<RenderTexture> self(this);

@@ -59,8 +59,12 @@ public:
     // main-thread queue, with the full path written (empty when writing failed). Returns
     // whether the file was written.
     bool saveToFile(const std::string& fileName, bool isRGBA = true, SaveCallback callback = nullptr);
+    // The same in a chosen format (JPEG keeps no alpha).
+    bool saveToFile(const std::string& fileName, Image::Format format, bool isRGBA = true,
+                    SaveCallback callback = nullptr);
 
     // Draws the render texture's sprite (not the children).
+    using Node::visit;
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 
 protected:

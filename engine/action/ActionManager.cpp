@@ -12,168 +12,202 @@ ActionManager::~ActionManager()
     removeAllActions();
 }
 
+const ActionManager::TargetInfo* ActionManager::findTarget(const Node* target) const
+{
+    auto it = _targets.find(target);
+    return it == _targets.end() ? nullptr : &it->second;
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
     if (!action || !target)
         return;
-    for (const Entry& e : _entries)
-        if (!e.removed && e.action.get() == action)
-            return; // already running
+    TargetInfo& info = _targets[target];
+    for (const auto& it : info.entries)
+        if (it->action.get() == action)
+            return; // already running on this target
     if (paused)
-        _paused[target] = true;
-    else if (getNumberOfRunningActionsInTarget(target) == 0)
-        _paused.erase(target);
-    _entries.push_back({action, target, false});
+        info.paused = true;
+    else if (info.entries.empty())
+        info.paused = false;
+    info.entries.push_back(_entries.insert(_entries.end(), Entry{action, target, false}));
+    ++_running;
     action->startWithTarget(target);
 }
 
-void ActionManager::markRemoved(Entry& entry)
+void ActionManager::markRemoved(EntryList::iterator entry)
 {
-    if (entry.removed)
+    if (entry->removed)
         return;
-    entry.removed = true;
-    RefPtr<Action> keep = entry.action;
-    keep->stop();
-    if (!_updating) {
-        compact();
+    entry->removed = true;
+    --_running;
+    ++_emptySlots;
+    auto found = _targets.find(entry->target.get());
+    if (found != _targets.end()) {
+        auto& list = found->second.entries;
+        list.erase(std::remove(list.begin(), list.end(), entry), list.end());
+        if (list.empty() && !found->second.paused)
+            _targets.erase(found);
     }
+    // The action is stopped while its target is still alive; both are released only after the
+    // bookkeeping is consistent, because a release may run destructors that call back in here.
+    entry->action->stop();
+    _releasing.emplace_back(std::move(entry->action));
+    _releasing.emplace_back(std::move(entry->target));
 }
 
-void ActionManager::compact()
+void ActionManager::releaseRemoved()
 {
-    // Entries are released after erasing so that destructors running now see a consistent list.
-    std::vector<Entry> dropped;
-    auto it = std::stable_partition(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; });
-    std::move(it, _entries.end(), std::back_inserter(dropped));
-    _entries.erase(it, _entries.end());
-    for (const Entry& e : dropped) {
-        const Node* target = e.target.get();
-        bool stillHas = std::any_of(_entries.begin(), _entries.end(),
-                                    [target](const Entry& x) { return x.target.get() == target; });
-        if (!stillHas)
-            _paused.erase(target);
+    if (_releasingNow)
+        return; // the outer call picks up what destructors add
+    _releasingNow = true;
+    while (!_releasing.empty()) {
+        std::vector<RefPtr<Ref>> batch;
+        batch.swap(_releasing);
+        batch.clear();
     }
+    _releasingNow = false;
+}
+
+void ActionManager::sweep()
+{
+    if (_updateDepth > 0 || _emptySlots == 0)
+        return;
+    // Erasing an empty slot touches no object, so no callback can run meanwhile.
+    for (auto it = _entries.begin(); it != _entries.end();)
+        it = it->removed ? _entries.erase(it) : std::next(it);
+    _emptySlots = 0;
 }
 
 void ActionManager::removeAllActions()
 {
-    bool wasUpdating = _updating;
-    _updating = true;
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        markRemoved(_entries[i]);
-    _updating = wasUpdating;
-    if (!_updating)
-        compact();
+    for (auto it = _entries.begin(); it != _entries.end(); ++it)
+        markRemoved(it);
+    releaseRemoved();
+    sweep();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
-    bool wasUpdating = _updating;
-    _updating = true;
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].target.get() == target)
-            markRemoved(_entries[i]);
-    _updating = wasUpdating;
-    if (!_updating)
-        compact();
+    auto found = _targets.find(target);
+    if (found == _targets.end())
+        return;
+    // Copy: the target's list shrinks as its entries are removed.
+    std::vector<EntryList::iterator> entries = found->second.entries;
+    for (auto& it : entries)
+        markRemoved(it);
+    releaseRemoved();
+    // Empty slots are swept lazily, so cleaning up many nodes stays linear.
+    if (_emptySlots > 64 && _emptySlots * 2 > _entries.size())
+        sweep();
 }
 
 void ActionManager::removeAction(Action* action)
 {
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (!_entries[i].removed && _entries[i].action.get() == action) {
-            markRemoved(_entries[i]);
-            return;
+    if (!action || !action->getOriginalTarget())
+        return;
+    const TargetInfo* info = findTarget(action->getOriginalTarget());
+    if (!info)
+        return;
+    for (const auto& it : info->entries)
+        if (it->action.get() == action) {
+            markRemoved(it);
+            break;
         }
+    releaseRemoved();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        Entry& e = _entries[i];
-        if (!e.removed && e.target.get() == target && e.action->getTag() == tag) {
-            markRemoved(e);
-            return;
+    const TargetInfo* info = findTarget(target);
+    if (!info)
+        return;
+    for (const auto& it : info->entries)
+        if (it->action->getTag() == tag) {
+            markRemoved(it);
+            break;
         }
-    }
+    releaseRemoved();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
 {
-    bool wasUpdating = _updating;
-    _updating = true;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        Entry& e = _entries[i];
-        if (!e.removed && e.target.get() == target && e.action->getTag() == tag)
-            markRemoved(e);
-    }
-    _updating = wasUpdating;
-    if (!_updating)
-        compact();
+    const TargetInfo* info = findTarget(target);
+    if (!info)
+        return;
+    std::vector<EntryList::iterator> entries = info->entries;
+    for (auto& it : entries)
+        if (!it->removed && it->action->getTag() == tag)
+            markRemoved(it);
+    releaseRemoved();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
-    for (const Entry& e : _entries)
-        if (!e.removed && e.target.get() == target && e.action->getTag() == tag)
-            return e.action.get();
+    if (const TargetInfo* info = findTarget(target))
+        for (const auto& it : info->entries)
+            if (it->action->getTag() == tag)
+                return it->action.get();
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
 {
-    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [target](const Entry& e) {
-        return !e.removed && e.target.get() == target;
-    }));
+    const TargetInfo* info = findTarget(target);
+    return info ? info->entries.size() : 0;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTargetByTag(const Node* target, int tag) const
 {
-    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [target, tag](const Entry& e) {
-        return !e.removed && e.target.get() == target && e.action->getTag() == tag;
-    }));
-}
-
-std::size_t ActionManager::getNumberOfRunningActions() const
-{
-    return static_cast<std::size_t>(
-        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
+    const TargetInfo* info = findTarget(target);
+    if (!info)
+        return 0;
+    return static_cast<std::size_t>(std::count_if(info->entries.begin(), info->entries.end(),
+                                                  [tag](const auto& it) { return it->action->getTag() == tag; }));
 }
 
 void ActionManager::pauseTarget(Node* target)
 {
-    _paused[target] = true;
+    _targets[target].paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target)
 {
-    _paused.erase(target);
+    auto found = _targets.find(target);
+    if (found == _targets.end())
+        return;
+    found->second.paused = false;
+    if (found->second.entries.empty())
+        _targets.erase(found);
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const
 {
-    auto it = _paused.find(target);
-    return it != _paused.end() && it->second;
+    const TargetInfo* info = findTarget(target);
+    return info && info->paused;
 }
 
 void ActionManager::update(float dt)
 {
-    bool wasUpdating = _updating;
-    _updating = true;
-    // Only the actions present when the pass starts step in it.
-    const std::size_t count = _entries.size();
-    for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
-        if (_entries[i].removed || isTargetPaused(_entries[i].target.get()))
-            continue;
-        RefPtr<Action> action = _entries[i].action;
-        action->step(dt);
-        // The step may have removed this entry or added others (the vector may have moved).
-        if (!_entries[i].removed && action->isDone())
-            markRemoved(_entries[i]);
+    if (_entries.empty())
+        return;
+    ++_updateDepth;
+    // Only the actions present when the pass starts step in it: new ones are appended after
+    // `last`, and list iterators stay valid while entries are added or emptied.
+    auto last = std::prev(_entries.end());
+    for (auto it = _entries.begin();; ++it) {
+        if (!it->removed && !isTargetPaused(it->target.get())) {
+            RefPtr<Action> action = it->action;
+            action->step(dt);
+            if (!it->removed && action->isDone())
+                markRemoved(it);
+        }
+        releaseRemoved();
+        if (it == last)
+            break;
     }
-    _updating = wasUpdating;
-    if (!_updating)
-        compact();
+    --_updateDepth;
+    sweep();
 }
 
 } // namespace engine

@@ -77,23 +77,47 @@ bool writePng(const unsigned char* rows, int width, int height, int channels, st
 
 } // namespace
 
+namespace {
+// Largest picture side accepted from data.
+constexpr uint32_t kMaxImageSide = 16384;
+} // namespace
+
 bool Image::initWithImageData(const unsigned char* data, std::size_t length)
 {
+    ++_version;
     _width = _height = 0;
     _pixels.clear();
     if (!data || length == 0 || length > static_cast<std::size_t>(INT32_MAX))
         return false;
+    // Only PNG and JPEG are game formats. The decoder is chosen by signature, so bytes of any
+    // other format (SVG, XCF, ...) never reach a decoder we do not ship pictures in.
+    static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const char* type = nullptr;
+    if (length >= 24 && std::memcmp(data, kPngSignature, 8) == 0) {
+        // Refuse absurd sizes from the header before the decoder allocates for them.
+        auto be32 = [data](std::size_t at) {
+            return (uint32_t(data[at]) << 24) | (uint32_t(data[at + 1]) << 16) | (uint32_t(data[at + 2]) << 8)
+                   | uint32_t(data[at + 3]);
+        };
+        if (be32(16) == 0 || be32(20) == 0 || be32(16) > kMaxImageSide || be32(20) > kMaxImageSide)
+            return false;
+        type = "PNG";
+    } else if (length >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+        type = "JPG";
+    } else {
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(length));
     if (!rw)
         return false;
-    SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+    SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, type);
     if (!decoded)
         return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (!rgba)
         return false;
-    bool ok = rgba->w > 0 && rgba->h > 0;
+    bool ok = rgba->w > 0 && rgba->h > 0 && rgba->w <= int(kMaxImageSide) && rgba->h <= int(kMaxImageSide);
     if (ok) {
         _width = rgba->w;
         _height = rgba->h;
@@ -113,6 +137,7 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length)
 
 bool Image::initWithImageFile(const std::string& path)
 {
+    ++_version;
     Bytes bytes = FileUtils::getInstance()->getDataFromFile(path);
     if (bytes.empty()) {
         _width = _height = 0;
@@ -125,6 +150,7 @@ bool Image::initWithImageFile(const std::string& path)
 bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height,
                             int bitsPerComponent, bool premultiplied)
 {
+    ++_version;
     _width = _height = 0;
     _pixels.clear();
     if (!data || width <= 0 || height <= 0 || bitsPerComponent != 8 || width > 16384 || height > 16384)
@@ -143,6 +169,7 @@ bool Image::initWithRawData(const unsigned char* data, std::size_t length, int w
 
 bool Image::initWithSize(int width, int height)
 {
+    ++_version;
     _width = _height = 0;
     _pixels.clear();
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
@@ -163,6 +190,7 @@ Color4B Image::getPixel(int x, int y) const
 
 void Image::setPixel(int x, int y, const Color4B& c)
 {
+    ++_version;
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return;
     unsigned char* p = _pixels.data() + static_cast<std::size_t>(y) * getStride() + x * 4;
@@ -174,16 +202,23 @@ void Image::setPixel(int x, int y, const Color4B& c)
 
 void Image::fill(const Color4B& c)
 {
-    for (std::size_t i = 0; i + 3 < _pixels.size(); i += 4) {
-        _pixels[i] = c.r;
-        _pixels[i + 1] = c.g;
-        _pixels[i + 2] = c.b;
-        _pixels[i + 3] = c.a;
+    ++_version;
+    if (_pixels.empty())
+        return;
+    const std::size_t stride = static_cast<std::size_t>(getStride());
+    for (int x = 0; x < _width; ++x) {
+        _pixels[x * 4] = c.r;
+        _pixels[x * 4 + 1] = c.g;
+        _pixels[x * 4 + 2] = c.b;
+        _pixels[x * 4 + 3] = c.a;
     }
+    for (int y = 1; y < _height; ++y)
+        std::memcpy(_pixels.data() + y * stride, _pixels.data(), stride);
 }
 
 void Image::flipVertically()
 {
+    ++_version;
     const std::size_t stride = static_cast<std::size_t>(getStride());
     for (int top = 0, bottom = _height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(_pixels.begin() + static_cast<std::ptrdiff_t>(top * stride),
@@ -210,12 +245,49 @@ std::vector<unsigned char> Image::encodePng(bool withAlpha) const
     return out;
 }
 
+std::vector<unsigned char> Image::encodeJpeg(int quality) const
+{
+    std::vector<unsigned char> out;
+    if (isEmpty())
+        return out;
+    // Premultiplied colours are the picture over black, which is what a JPEG can hold.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return out;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < _height; ++y) {
+        unsigned char* row = static_cast<unsigned char*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+        std::memcpy(row, _pixels.data() + static_cast<std::size_t>(y) * getStride(), static_cast<std::size_t>(getStride()));
+        for (int x = 0; x < _width; ++x)
+            row[x * 4 + 3] = 255;
+    }
+    SDL_UnlockSurface(surface);
+    // Room for any JPEG of this size: the raw pixels plus headers.
+    std::vector<unsigned char> buffer(static_cast<std::size_t>(_width) * _height * 4 + 4096);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    if (rw) {
+        if (IMG_SaveJPG_RW(surface, rw, 0, std::max(1, std::min(100, quality))) == 0) {
+            Sint64 length = SDL_RWtell(rw);
+            if (length > 0)
+                out.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length));
+        }
+        SDL_RWclose(rw);
+    }
+    SDL_FreeSurface(surface);
+    return out;
+}
+
 bool Image::saveToFile(const std::string& fullPath, bool isToRGB) const
 {
-    std::vector<unsigned char> png = encodePng(!isToRGB);
-    if (png.empty())
+    return saveToFile(fullPath, Format::PNG, isToRGB);
+}
+
+bool Image::saveToFile(const std::string& fullPath, Format format, bool isToRGB) const
+{
+    std::vector<unsigned char> bytes = format == Format::JPG ? encodeJpeg() : encodePng(!isToRGB);
+    if (bytes.empty())
         return false;
-    return FileUtils::getInstance()->writeDataToFile(Bytes(png.begin(), png.end()), fullPath);
+    return FileUtils::getInstance()->writeDataToFile(Bytes(bytes.begin(), bytes.end()), fullPath);
 }
 
 } // namespace engine

@@ -14,6 +14,8 @@ namespace engine {
 // Decoding accepts PNG and JPEG; encoding writes PNG (straight alpha, as the format wants).
 class Image : public Ref {
 public:
+    enum class Format { PNG, JPG };
+
     Image() = default;
 
     // Decodes PNG or JPEG bytes. False (and an empty image) when the bytes are not a
@@ -36,7 +38,15 @@ public:
     bool hasPremultipliedAlpha() const { return true; }
     int getBitPerPixel() const { return 32; }
     const unsigned char* getData() const { return _pixels.data(); }
-    unsigned char* getMutableData() { return _pixels.data(); }
+    // Counts as a change of the pixels (see getVersion).
+    unsigned char* getMutableData()
+    {
+        ++_version;
+        return _pixels.data();
+    }
+    // Grows with every change of the pixels (init, setPixel, fill, flip, getMutableData), so
+    // copies made of them can tell when they are stale.
+    uint64_t getVersion() const { return _version; }
     std::size_t getDataLen() const { return _pixels.size(); }
     // Bytes per row.
     int getStride() const { return _width * 4; }
@@ -52,12 +62,17 @@ public:
     // PNG bytes of the picture (straight alpha; without the alpha channel when `withAlpha`
     // is false). Empty when the picture is empty.
     std::vector<unsigned char> encodePng(bool withAlpha = true) const;
+    // JPEG bytes of the picture over black (quality 1..100); empty when the picture is empty.
+    std::vector<unsigned char> encodeJpeg(int quality = 90) const;
     // Writes a PNG to a full path (through FileUtils). `isToRGB` drops the alpha channel.
     bool saveToFile(const std::string& fullPath, bool isToRGB = false) const;
+    // Writes PNG or JPEG; JPEG has no alpha channel.
+    bool saveToFile(const std::string& fullPath, Format format, bool isToRGB) const;
 
 private:
     int _width = 0;
     int _height = 0;
+    uint64_t _version = 0;
     std::vector<unsigned char> _pixels;
 };
 

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <unordered_map>
 
 namespace engine {
 
@@ -111,11 +114,44 @@ struct Primitive {
     BlendFunc blend;
 };
 
-pixman_image_t* wrapImage(Image* image)
-{
-    return pixman_image_create_bits(PIXMAN_a8b8g8r8, image->getWidth(), image->getHeight(),
-                                    reinterpret_cast<uint32_t*>(image->getMutableData()), image->getStride());
-}
+// Pictures are drawn in pixman's native 32-bit ARGB layout, for which it has its fast
+// paths; Images (RGBA bytes) are converted when a target is pushed or popped and when a
+// texture is first sampled after a change.
+constexpr pixman_format_code_t kWorkFormat = PIXMAN_a8r8g8b8;
+
+struct WorkPixels {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+
+    void load(const Image& image)
+    {
+        width = image.getWidth();
+        height = image.getHeight();
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        const unsigned char* p = image.getData();
+        for (uint32_t& v : pixels) {
+            v = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
+            p += 4;
+        }
+    }
+    void store(Image& image) const
+    {
+        if (image.getWidth() != width || image.getHeight() != height)
+            return;
+        unsigned char* p = image.getMutableData();
+        for (uint32_t v : pixels) {
+            p[0] = static_cast<unsigned char>(v >> 16);
+            p[1] = static_cast<unsigned char>(v >> 8);
+            p[2] = static_cast<unsigned char>(v);
+            p[3] = static_cast<unsigned char>(v >> 24);
+            p += 4;
+        }
+    }
+    pixman_image_t* wrap()
+    {
+        return pixman_image_create_bits(kWorkFormat, width, height, pixels.data(), width * 4);
+    }
+};
 
 // An 8-bit coverage buffer of a rectangle, rows padded to 4 bytes as pixman wants.
 struct Coverage {
@@ -145,7 +181,13 @@ struct StencilLayer {
 
 struct TargetState {
     RefPtr<Image> image;
+    // The pixels being drawn; written back to the image when the target is popped (the
+    // frame: when it is asked for).
+    WorkPixels work;
     pixman_image_t* pixels = nullptr;
+    bool dirty = false;
+    // The image's version the work pixels match.
+    uint64_t version = 0;
     TargetMapping mapping;
     std::vector<PixelRect> clips;
     std::vector<StencilLayer> stencils;
@@ -158,24 +200,103 @@ pixman_fixed_t toFixed(double v) { return pixman_double_to_fixed(v); }
 
 } // namespace
 
+// A texture's pixels in the work layout, remade when the image changes.
+struct SourceCopy {
+    RefPtr<Image> image;
+    uint64_t version = 0;
+    WorkPixels work;
+};
+
 struct PixelRenderer::State {
     std::vector<TargetState> targets;
     std::vector<Mat4> views;
+    // Copies of sampled textures, in the order first sampled; the map only finds them.
+    std::vector<std::unique_ptr<SourceCopy>> sources;
+    std::unordered_map<const Image*, SourceCopy*> sourceIndex;
 
     TargetState& target() { return targets.back(); }
 
     void pushTarget(Image* image, const TargetMapping& mapping)
     {
-        TargetState t;
+        targets.emplace_back();
+        TargetState& t = targets.back();
         t.image = image;
-        t.pixels = wrapImage(image);
+        t.work.load(*image);
+        t.version = image->getVersion();
+        t.pixels = t.work.wrap();
         t.mapping = mapping;
-        targets.push_back(std::move(t));
+    }
+    // Picks up changes made to a target's image directly (a render texture cleared between
+    // begin and end) before drawing on.
+    void syncTarget(TargetState& t)
+    {
+        if (t.image->getVersion() == t.version)
+            return;
+        reload(t);
+    }
+    void reload(TargetState& t)
+    {
+        t.work.load(*t.image);
+        t.version = t.image->getVersion();
+        t.dirty = false;
+    }
+    // Writes a target's drawing back into its image.
+    void flush(TargetState& t)
+    {
+        if (!t.dirty)
+            return;
+        t.work.store(*t.image);
+        t.version = t.image->getVersion();
+        t.dirty = false;
     }
     void popTarget()
     {
+        flush(targets.back());
         pixman_image_unref(targets.back().pixels);
         targets.pop_back();
+    }
+
+    // A pixman image of a texture's current pixels, to sample from (the caller unrefs it).
+    pixman_image_t* sourceImage(Image* image)
+    {
+        // A target being drawn: its work pixels are newer than the image. The innermost
+        // target is copied first, since drawing would overwrite what is being read.
+        for (std::size_t i = targets.size(); i-- > 0;) {
+            TargetState& t = targets[i];
+            if (t.image.get() != image)
+                continue;
+            if (i + 1 < targets.size())
+                return t.work.wrap();
+            pixman_image_t* copy = pixman_image_create_bits(kWorkFormat, t.work.width, t.work.height, nullptr, 0);
+            pixman_image_composite32(PIXMAN_OP_SRC, t.pixels, nullptr, copy, 0, 0, 0, 0, 0, 0, t.work.width,
+                                     t.work.height);
+            return copy;
+        }
+        SourceCopy*& entry = sourceIndex[image];
+        if (!entry) {
+            sources.push_back(std::make_unique<SourceCopy>());
+            entry = sources.back().get();
+            entry->image = image;
+            entry->version = image->getVersion() + 1; // forces the first load
+        }
+        if (entry->version != image->getVersion()) {
+            entry->work.load(*image);
+            entry->version = image->getVersion();
+        }
+        return entry->work.wrap();
+    }
+    // Forgets copies of textures nobody else holds any more.
+    void dropUnusedSources()
+    {
+        std::vector<std::unique_ptr<SourceCopy>> kept;
+        sourceIndex.clear();
+        for (auto& source : sources) {
+            if (source->image->getReferenceCount() > 1) {
+                sourceIndex[source->image.get()] = source.get();
+                kept.push_back(std::move(source));
+            }
+        }
+        sources.swap(kept);
     }
     ~State()
     {
@@ -242,29 +363,102 @@ bool isPixelAlignedRect(const Primitive& p)
     return true;
 }
 
-// Anti-aliased coverage of the primitive's triangles over `area`.
+// The share of pixel [i, i + 1) inside [lo, hi).
+double spanCoverage(int i, double lo, double hi)
+{
+    return std::max(0.0, std::min(hi, i + 1.0) - std::max(lo, static_cast<double>(i)));
+}
+
+// An axis-aligned quad (corners need not be whole pixels): its coverage is the product of
+// the horizontal and vertical overlaps, which is exact and much cheaper than rasterising.
+bool coverAxisAlignedRect(const Primitive& p, const PixelRect& area, Coverage& coverage)
+{
+    if (p.corners != 4)
+        return false;
+    auto same = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+    const DeviceVertex *bl = &p.v[0], *br = &p.v[1], *tl = &p.v[2], *tr = &p.v[3];
+    bool upright = same(bl->x, tl->x) && same(br->x, tr->x) && same(bl->y, br->y) && same(tl->y, tr->y);
+    bool turned = same(bl->y, tl->y) && same(br->y, tr->y) && same(bl->x, br->x) && same(tl->x, tr->x);
+    if (!upright && !turned)
+        return false;
+    double x0 = std::min({bl->x, br->x, tl->x}), x1 = std::max({bl->x, br->x, tl->x});
+    double y0 = std::min({bl->y, br->y, tl->y}), y1 = std::max({bl->y, br->y, tl->y});
+    coverage.reset(area.width(), area.height(), 0);
+    std::vector<double> across(static_cast<std::size_t>(area.width()));
+    for (int x = 0; x < area.width(); ++x)
+        across[x] = spanCoverage(area.x0 + x, x0, x1);
+    for (int y = 0; y < area.height(); ++y) {
+        double down = spanCoverage(area.y0 + y, y0, y1);
+        uint8_t* row = coverage.row(y);
+        for (int x = 0; x < area.width(); ++x)
+            row[x] = static_cast<uint8_t>(std::lround(across[x] * down * 255.0));
+    }
+    return true;
+}
+
+// The primitive's outline (a convex polygon) clipped to a rectangle, so that vertices far
+// outside the target never reach pixman's 16.16 fixed point.
+std::vector<DeviceVertex> clippedOutline(const Primitive& p, double x0, double y0, double x1, double y1)
+{
+    // Around the outline: bl, br, tr, tl for a quad.
+    static const int kQuadOrder[4] = {0, 1, 3, 2};
+    std::vector<DeviceVertex> polygon;
+    polygon.reserve(8);
+    for (int i = 0; i < p.corners; ++i)
+        polygon.push_back(p.v[p.corners == 4 ? kQuadOrder[i] : i]);
+    // One half-plane at a time: keep points with value(point) >= 0.
+    auto clip = [&](auto value) {
+        std::vector<DeviceVertex> out;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const DeviceVertex& a = polygon[i];
+            const DeviceVertex& b = polygon[(i + 1) % polygon.size()];
+            double va = value(a), vb = value(b);
+            if (va >= 0)
+                out.push_back(a);
+            if ((va >= 0) != (vb >= 0)) {
+                double t = va / (va - vb);
+                DeviceVertex m;
+                m.x = a.x + (b.x - a.x) * t;
+                m.y = a.y + (b.y - a.y) * t;
+                out.push_back(m);
+            }
+        }
+        polygon.swap(out);
+    };
+    clip([&](const DeviceVertex& v) { return v.x - x0; });
+    clip([&](const DeviceVertex& v) { return x1 - v.x; });
+    clip([&](const DeviceVertex& v) { return v.y - y0; });
+    clip([&](const DeviceVertex& v) { return y1 - v.y; });
+    return polygon;
+}
+
+// Anti-aliased coverage of the primitive over `area`.
 void rasterise(const Primitive& p, const PixelRect& area, Coverage& coverage)
 {
+    if (coverAxisAlignedRect(p, area, coverage))
+        return;
     coverage.reset(area.width(), area.height(), 0);
-    auto point = [&](int i) {
+    std::vector<DeviceVertex> outline =
+        clippedOutline(p, area.x0 - 1.0, area.y0 - 1.0, area.x1 + 1.0, area.y1 + 1.0);
+    if (outline.size() < 3)
+        return;
+    auto point = [&](const DeviceVertex& v) {
         pixman_point_fixed_t pt;
-        pt.x = toFixed(p.v[i].x - area.x0);
-        pt.y = toFixed(p.v[i].y - area.y0);
+        pt.x = toFixed(v.x - area.x0);
+        pt.y = toFixed(v.y - area.y0);
         return pt;
     };
-    pixman_triangle_t triangles[2];
-    triangles[0].p1 = point(0);
-    triangles[0].p2 = point(1);
-    triangles[0].p3 = point(2);
-    int count = 1;
-    if (p.corners == 4) {
-        triangles[1].p1 = point(1);
-        triangles[1].p2 = point(3);
-        triangles[1].p3 = point(2);
-        count = 2;
+    // A fan over the convex outline.
+    std::vector<pixman_triangle_t> triangles;
+    for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
+        pixman_triangle_t t;
+        t.p1 = point(outline[0]);
+        t.p2 = point(outline[i]);
+        t.p3 = point(outline[i + 1]);
+        triangles.push_back(t);
     }
     pixman_image_t* image = coverage.wrap();
-    pixman_add_triangles(image, 0, 0, count, triangles);
+    pixman_add_triangles(image, 0, 0, static_cast<int>(triangles.size()), triangles.data());
     pixman_image_unref(image);
 }
 
@@ -295,21 +489,44 @@ bool textureTransform(const Primitive& p, pixman_transform_t* out, double* texel
     return pixman_transform_from_pixman_f_transform(out, &ft) != 0;
 }
 
+// Whether a quad shows its whole texture edge to edge with nearest sampling: then the
+// texture's own border outlines the quad exactly and no coverage mask is needed. (With
+// bilinear sampling the border would fade over half a texel, unlike clamped sampling.)
+bool showsWholeTexture(const Primitive& p)
+{
+    if (!p.texture || p.corners != 4)
+        return false;
+    const Texture2D::TexParams& params = p.texture->getTexParameters();
+    if (!isNearestFilter(params.minFilter) || !isNearestFilter(params.magFilter))
+        return false;
+    const double w = p.texture->getPixelsWide(), h = p.texture->getPixelsHigh();
+    double minU = p.v[0].u, maxU = p.v[0].u, minV = p.v[0].v, maxV = p.v[0].v;
+    for (int i = 1; i < 4; ++i) {
+        minU = std::min(minU, p.v[i].u);
+        maxU = std::max(maxU, p.v[i].u);
+        minV = std::min(minV, p.v[i].v);
+        maxV = std::max(maxV, p.v[i].v);
+    }
+    const double e = 1e-4;
+    return std::fabs(minU) < e && std::fabs(minV) < e && std::fabs(maxU - w) < e && std::fabs(maxV - h) < e;
+}
+
 // The texture as a pixman source sampling the primitive's texels at target pixels.
-pixman_image_t* textureSource(const Primitive& p)
+// `outlined`: texels outside the texture are transparent, so the texture draws its shape.
+pixman_image_t* textureSource(PixelRenderer::State& state, const Primitive& p, bool outlined = false)
 {
     pixman_transform_t transform;
     double texelsPerPixel = 1;
     if (!textureTransform(p, &transform, &texelsPerPixel))
         return nullptr;
-    pixman_image_t* image = wrapImage(p.texture->getImage());
+    pixman_image_t* image = state.sourceImage(p.texture->getImage());
     if (!image)
         return nullptr;
     const Texture2D::TexParams& params = p.texture->getTexParameters();
     int filter = texelsPerPixel <= 1.0 + 1e-6 ? params.magFilter : params.minFilter;
     pixman_image_set_transform(image, &transform);
     pixman_image_set_filter(image, isNearestFilter(filter) ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(image, repeatFor(params.wrapS));
+    pixman_image_set_repeat(image, outlined ? PIXMAN_REPEAT_NONE : repeatFor(params.wrapS));
     return image;
 }
 
@@ -356,7 +573,7 @@ void compose(TargetState& target, pixman_op_t op, pixman_image_t* source, bool s
     }
     // Unbounded operator with a shape: draw into a copy of the area, then blend the copy
     // back in proportion to the coverage, so pixels outside the shape stay as they were.
-    pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, nullptr, 0);
+    pixman_image_t* copy = pixman_image_create_bits(kWorkFormat, w, h, nullptr, 0);
     pixman_image_composite32(PIXMAN_OP_SRC, target.pixels, nullptr, copy, area.x0, area.y0, 0, 0, 0, 0, w, h);
     pixman_image_t* mask = alpha != 255 ? solid(Color4B(0, 0, 0, alpha), false) : nullptr;
     pixman_image_composite32(op, source, mask, copy, sx, sy, 0, 0, 0, 0, w, h);
@@ -364,11 +581,12 @@ void compose(TargetState& target, pixman_op_t op, pixman_image_t* source, bool s
         pixman_image_unref(mask);
     const uint8_t* drawn = reinterpret_cast<const uint8_t*>(pixman_image_get_data(copy));
     int drawnStride = pixman_image_get_stride(copy);
-    Image* image = target.image.get();
+    uint8_t* work = reinterpret_cast<uint8_t*>(target.work.pixels.data());
+    const std::size_t workStride = static_cast<std::size_t>(target.work.width) * 4;
     for (int y = 0; y < h; ++y) {
         const uint8_t* cov = coverage->row(y);
         const uint8_t* src = drawn + static_cast<std::size_t>(y) * drawnStride;
-        uint8_t* dst = image->getMutableData() + static_cast<std::size_t>(area.y0 + y) * image->getStride() + area.x0 * 4;
+        uint8_t* dst = work + static_cast<std::size_t>(area.y0 + y) * workStride + static_cast<std::size_t>(area.x0) * 4;
         for (int x = 0; x < w * 4; ++x) {
             unsigned c = cov[x / 4];
             dst[x] = static_cast<uint8_t>((src[x] * c + dst[x] * (255 - c) + 127) / 255);
@@ -392,8 +610,9 @@ void applyStencil(const TargetState& target, const PixelRect& area, Coverage& co
 
 // Marks the stencil pixels the primitive sets: inside its shape (at least half covered)
 // and, with a threshold below 1, where the texel alpha exceeds the threshold.
-void drawStencilPrimitive(TargetState& target, const Primitive& p, const PixelRect& area, bool aligned)
+void drawStencilPrimitive(PixelRenderer::State& state, const Primitive& p, const PixelRect& area, bool aligned)
 {
+    TargetState& target = state.target();
     StencilLayer& layer = target.stencils.back();
     Coverage coverage;
     if (aligned)
@@ -408,7 +627,7 @@ void drawStencilPrimitive(TargetState& target, const Primitive& p, const PixelRe
     if (testAlpha) {
         alpha.reset(area.width(), area.height(), p.color.a);
         if (p.texture) {
-            pixman_image_t* source = textureSource(p);
+            pixman_image_t* source = textureSource(state, p);
             if (!source)
                 return;
             pixman_image_t* out = alpha.wrap();
@@ -431,8 +650,9 @@ void drawStencilPrimitive(TargetState& target, const Primitive& p, const PixelRe
 
 // Draws one primitive into the current target (or its building stencil). Returns false
 // when the blend pair is not reproduced and was drawn as normal blending.
-bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColour)
+bool drawPrimitive(PixelRenderer::State& state, const Primitive& input, bool ignoreColour)
 {
+    TargetState& target = state.target();
     if (!finite(input))
         return true;
     PixelRect area = boundsOf(input).intersect(target.clip()).intersect(target.bounds());
@@ -442,9 +662,11 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
     if (ignoreColour)
         p.color = Color4B(255, 255, 255, 255);
     bool aligned = isPixelAlignedRect(p);
+    state.syncTarget(target);
+    target.dirty = true;
 
     if (!target.stencils.empty() && target.stencils.back().building) {
-        drawStencilPrimitive(target, p, area, aligned);
+        drawStencilPrimitive(state, p, area, aligned);
         return true;
     }
 
@@ -455,7 +677,8 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
 
     Coverage coverage;
     bool hasCoverage = false;
-    if (!aligned) {
+    bool outlined = !aligned && target.stencils.empty() && !isUnbounded(op) && showsWholeTexture(p);
+    if (!aligned && !outlined) {
         rasterise(p, area, coverage);
         hasCoverage = true;
     }
@@ -477,7 +700,7 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
         return exact;
     }
 
-    pixman_image_t* texture = textureSource(p);
+    pixman_image_t* texture = textureSource(state, p, outlined);
     if (!texture)
         return exact;
     bool grey = c.r == c.a && c.g == c.a && c.b == c.a;
@@ -485,7 +708,7 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
         compose(target, op, texture, true, c.a, hasCoverage ? &coverage : nullptr, area);
     } else {
         // Tint: texel × colour per component into a scratch picture, then blend that.
-        pixman_image_t* tinted = pixman_image_create_bits(PIXMAN_a8b8g8r8, area.width(), area.height(), nullptr, 0);
+        pixman_image_t* tinted = pixman_image_create_bits(kWorkFormat, area.width(), area.height(), nullptr, 0);
         pixman_image_t* tint = solid(c, true);
         pixman_image_composite32(PIXMAN_OP_SRC, texture, tint, tinted, area.x0, area.y0, 0, 0, 0, 0, area.width(),
                                  area.height());
@@ -498,6 +721,23 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
 }
 
 
+} // namespace
+
+namespace {
+// One colour for a primitive whose corners differ (gradients are not reproduced).
+Color4B averageColor(std::initializer_list<Color4B> colors)
+{
+    unsigned r = 0, g = 0, b = 0, a = 0, n = 0;
+    for (const Color4B& c : colors) {
+        r += c.r;
+        g += c.g;
+        b += c.b;
+        a += c.a;
+        ++n;
+    }
+    auto avg = [n](unsigned sum) { return static_cast<uint8_t>((sum + n / 2) / n); };
+    return Color4B(avg(r), avg(g), avg(b), avg(a));
+}
 } // namespace
 
 PixelRenderer::PixelRenderer(int frameWidth, int frameHeight) : _state(std::make_unique<State>())
@@ -560,10 +800,20 @@ void PixelRenderer::beginFrame()
     frame.stencils.clear();
     frame.mapping = _frameMapping;
     _state->views.clear();
-    _frame->fill(_clearColor);
+    _state->dropUnusedSources();
+    const Color4B& c = _clearColor;
+    std::fill(frame.work.pixels.begin(), frame.work.pixels.end(),
+              (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b));
+    frame.dirty = true;
 }
 
-void PixelRenderer::endFrame() {}
+void PixelRenderer::endFrame() { _state->flush(_state->targets.front()); }
+
+Image* PixelRenderer::getFrame() const
+{
+    _state->flush(_state->targets.front());
+    return _frame.get();
+}
 
 void PixelRenderer::setFrameMapping(const TargetMapping& mapping)
 {
@@ -573,24 +823,29 @@ void PixelRenderer::setFrameMapping(const TargetMapping& mapping)
 
 void PixelRenderer::drawQuad(const QuadCommand& command)
 {
+    if (command.texture && !command.texture->getImage())
+        return;
     Primitive p;
     p.corners = 4;
-    p.texture = command.texture && command.texture->getImage() ? command.texture : nullptr;
+    p.texture = command.texture;
     for (int i = 0; i < 4; ++i)
         p.v[i] = _state->toDevice(command.corners[i], p.texture);
-    p.color = command.corners[0].color;
+    p.color = averageColor({command.corners[0].color, command.corners[1].color, command.corners[2].color,
+                            command.corners[3].color});
     p.blend = command.blend;
     bool ignoreColour = command.programState && command.programState->getGLProgram()
                         && command.programState->getGLProgram()->ignoresVertexColor();
-    if (!drawPrimitive(_state->target(), p, ignoreColour))
+    if (!drawPrimitive(*_state, p, ignoreColour))
         noteBlend(p.blend);
 }
 
 void PixelRenderer::drawTriangles(const TrianglesCommand& command)
 {
+    if (command.texture && !command.texture->getImage())
+        return;
     Primitive p;
     p.corners = 3;
-    p.texture = command.texture && command.texture->getImage() ? command.texture : nullptr;
+    p.texture = command.texture;
     p.blend = command.blend;
     bool ignoreColour = command.programState && command.programState->getGLProgram()
                         && command.programState->getGLProgram()->ignoresVertexColor();
@@ -607,8 +862,9 @@ void PixelRenderer::drawTriangles(const TrianglesCommand& command)
         }
         if (!valid)
             continue;
-        p.color = command.vertices[command.indices[i]].color;
-        if (!drawPrimitive(_state->target(), p, ignoreColour))
+        p.color = averageColor({command.vertices[command.indices[i]].color, command.vertices[command.indices[i + 1]].color,
+                                command.vertices[command.indices[i + 2]].color});
+        if (!drawPrimitive(*_state, p, ignoreColour))
             noteBlend(p.blend);
     }
 }

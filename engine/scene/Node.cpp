@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 
 namespace engine {
@@ -240,10 +241,13 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
     for (const auto& child : removing)
         if (child->_parent == this)
             exitChild(child.get(), cleanup);
-    // One pass over the list; children added by the callbacks stay.
-    auto keepIt = std::stable_partition(_children.begin(), _children.end(), [&removing](Node* c) {
-        return std::none_of(removing.begin(), removing.end(), [c](const RefPtr<Node>& r) { return r.get() == c; });
-    });
+    // One pass over the list; children added by the callbacks stay. The set is only looked up.
+    std::unordered_set<const Node*> removingSet;
+    removingSet.reserve(removing.size());
+    for (const auto& child : removing)
+        removingSet.insert(child.get());
+    auto keepIt = std::stable_partition(_children.begin(), _children.end(),
+                                        [&removingSet](Node* c) { return removingSet.count(c) == 0; });
     std::vector<Node*> detached(keepIt, _children.end());
     _children.erase(keepIt, _children.end());
     for (Node* child : detached)

@@ -1,3 +1,4 @@
+#include "engine/2d/ClippingNode.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/ScreenCapture.h"
@@ -112,4 +113,65 @@ TEST_F(RenderTextureTest, ScreenCaptureWritesTheRunningScene)
     EXPECT_EQ(shot.getWidth(), 100);
     EXPECT_EQ(shot.getPixel(10, 10), red);
     EXPECT_EQ(shot.getPixel(90, 10), Color4B(0, 0, 0, 0)); // cleared to transparent
+}
+
+TEST_F(RenderTextureTest, DrawingItsOwnPictureBackIntoItselfReadsTheOldPixels)
+{
+    // The screenshot-blur idiom: a plain sprite of the render texture's own texture shows it
+    // upside down; turned over (rotation skew X of 180) and drawn back it is upright again.
+    RenderTexture* rt = paintedTexture();
+    Sprite* copy = Sprite::createWithTexture(rt->getSprite()->getTexture());
+    copy->setRotationSkewX(180.f);
+    copy->setPosition(20, 15);
+    rt->begin();
+    copy->visit();
+    rt->end();
+    RefPtr<Image> image = adoptRef(rt->newImage());
+    EXPECT_EQ(image->getPixel(2, 27), red);
+    EXPECT_EQ(image->getPixel(37, 2), green);
+    EXPECT_TRUE(colorNear(image->getPixel(20, 15), {0, 0, 192, 192}));
+
+    // Without the turn, the picture replaces itself upside down.
+    Sprite* plain = Sprite::createWithTexture(rt->getSprite()->getTexture());
+    plain->setPosition(20, 15);
+    plain->setBlendFunc(BlendFunc::disable());
+    rt->begin();
+    plain->visit();
+    rt->end();
+    image = adoptRef(rt->newImage());
+    EXPECT_EQ(image->getPixel(2, 2), red);
+    EXPECT_EQ(image->getPixel(37, 27), green);
+}
+
+TEST_F(RenderTextureTest, ClippingWorksInsideARenderTexture)
+{
+    RenderTexture* rt = RenderTexture::create(40, 30);
+    ClippingNode* clip = ClippingNode::create(LayerColor::create(red, 10, 10));
+    clip->setPosition(5, 5);
+    clip->setInverted(true);
+    clip->addChild(LayerColor::create(green, 40, 30));
+    clip->getChildren()[0]->setPosition(-5, -5);
+    rt->beginWithClear(0, 0, 0, 0);
+    clip->visit();
+    rt->end();
+    RefPtr<Image> image = adoptRef(rt->newImage());
+    EXPECT_EQ(image->getPixel(8, 30 - 1 - 8), Color4B(0, 0, 0, 0)); // inside the stencil: cut out
+    EXPECT_EQ(image->getPixel(2, 30 - 1 - 2), green);
+    EXPECT_EQ(image->getPixel(30, 5), green);
+}
+
+TEST_F(RenderTextureTest, ClearBetweenBeginAndEndErasesWhatWasDrawn)
+{
+    RenderTexture* rt = RenderTexture::create(10, 10);
+    LayerColor* square = LayerColor::create(red, 4, 4);
+    LayerColor* other = LayerColor::create(green, 4, 4);
+    other->setPosition(6, 6);
+    rt->begin();
+    square->visit();
+    rt->clear(0, 0, 1, 1);
+    other->visit();
+    rt->end();
+    RefPtr<Image> image = adoptRef(rt->newImage());
+    EXPECT_EQ(image->getPixel(1, 8), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(image->getPixel(8, 1), green);
 }

@@ -226,19 +226,46 @@ TEST(PixelRenderer, RenderTargetsReceiveDrawingUntilPopped)
     EXPECT_EQ(target->getPixel(3, 0), Color4B(0, 0, 0, 0));
     EXPECT_EQ(at(r, 0, 0), Color4B(0, 0, 0, 255));
     EXPECT_EQ(at(r, 9, 9), kGreen);
+
+    // Stored bottom row first, clip rectangles included.
+    RefPtr<Image> bottomUp = adoptRef(new Image());
+    bottomUp->initWithSize(4, 4);
+    TargetMapping flipped;
+    flipped.bottomUp = true;
+    r.pushRenderTarget(bottomUp.get(), flipped);
+    r.pushClipRect(Rect(0, 0, 2, 2));
+    r.drawQuad(rectQuad(Rect(0, 0, 4, 4), nullptr, kBlue));
+    r.popClipRect();
+    r.popRenderTarget();
+    EXPECT_EQ(bottomUp->getPixel(1, 1), kBlue);
+    EXPECT_EQ(bottomUp->getPixel(1, 3), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(bottomUp->getPixel(3, 1), Color4B(0, 0, 0, 0));
 }
 
 TEST(PixelRenderer, RotatedQuadCoversItsShape)
 {
-    PixelRenderer r(40, 40);
-    r.beginFrame();
-    QuadCommand q;
-    Mat4 t = Mat4::translation({20, 20, 0}) * Mat4::rotation({0, 0, 1}, 0.785398f);
-    setQuadCorners(q, t, Rect(-10, -10, 20, 20), QuadTexCoords::fromPixelRect(Rect(0, 0, 1, 1), Size(1, 1)), kRed);
-    r.drawQuad(q);
-    EXPECT_EQ(at(r, 20, 20), kRed);
-    EXPECT_EQ(at(r, 20, 32), kRed);  // a corner of the diamond points up (14.1 from the centre)
-    EXPECT_EQ(at(r, 31, 31), Color4B(0, 0, 0, 255)); // the square's unrotated corner is empty
+    // Untextured, a smooth texture (edge mask) and a crisp one (outlined by the texture).
+    auto smooth = textureOf(solidImage(4, 4, kRed).get());
+    auto crisp = textureOf(solidImage(4, 4, kRed).get());
+    crisp->setAliasTexParameters();
+    for (Texture2D* texture : {static_cast<Texture2D*>(nullptr), smooth.get(), crisp.get()}) {
+        SCOPED_TRACE(texture ? (texture->isAntiAlias() ? "smooth" : "crisp") : "solid");
+        PixelRenderer r(40, 40);
+        r.beginFrame();
+        QuadCommand q;
+        Mat4 t = Mat4::translation({20, 20, 0}) * Mat4::rotation({0, 0, 1}, 0.785398f);
+        setQuadCorners(q, t, Rect(-10, -10, 20, 20), QuadTexCoords::fromPixelRect(Rect(0, 0, 4, 4), Size(4, 4)), kWhite);
+        q.texture = texture;
+        if (!texture)
+            for (auto& c : q.corners)
+                c.color = kRed;
+        r.drawQuad(q);
+        EXPECT_EQ(at(r, 20, 20), kRed);
+        EXPECT_EQ(at(r, 20, 32), kRed); // a corner of the diamond points up (14.1 from the centre)
+        EXPECT_EQ(at(r, 31, 20), kRed);
+        EXPECT_EQ(at(r, 31, 31), Color4B(0, 0, 0, 255)); // the square's unrotated corner is empty
+        EXPECT_EQ(at(r, 20, 36), Color4B(0, 0, 0, 255));
+    }
 }
 
 TEST(PixelRenderer, BadTriangleIndicesAndDegenerateShapesDrawNothing)
@@ -264,4 +291,54 @@ TEST(PixelRenderer, BadTriangleIndicesAndDegenerateShapesDrawNothing)
     nan.corners[1].position.x = std::numeric_limits<float>::quiet_NaN();
     r.drawQuad(nan);
     EXPECT_EQ(at(r, 1, 1), kRed);
+}
+
+TEST(PixelRenderer, HugeQuadsFarBeyondTheFrameStillCoverIt)
+{
+    PixelRenderer r(16, 16);
+    r.beginFrame();
+    QuadCommand q;
+    Mat4 t = Mat4::translation({8, 8, 0}) * Mat4::rotation({0, 0, 1}, 0.3f) * Mat4::scale({10000, 10000, 1});
+    setQuadCorners(q, t, Rect(-100, -100, 200, 200), QuadTexCoords(), kGreen);
+    r.drawQuad(q);
+    EXPECT_EQ(at(r, 0, 0), kGreen);
+    EXPECT_EQ(at(r, 15, 15), kGreen);
+}
+
+TEST(PixelRenderer, WrapModesRepeatOrMirrorBeyondTheTexture)
+{
+    // Texels: red, green; the quad asks for two texture widths.
+    auto tex = textureOf(quadrantImage(2, 1, kRed, kGreen, kRed, kGreen).get());
+    tex->setAliasTexParameters();
+    struct Case {
+        int wrap;
+        Color4B third, fourth;
+    };
+    const Case cases[] = {{gl::REPEAT, kRed, kGreen},
+                          {gl::MIRRORED_REPEAT, kGreen, kRed},
+                          {gl::CLAMP_TO_EDGE, kGreen, kGreen},
+                          {gl::CLAMP_TO_BORDER, Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wrap);
+        tex->setTexParameters({gl::NEAREST, gl::NEAREST, c.wrap, c.wrap});
+        PixelRenderer r(4, 1);
+        r.beginFrame();
+        QuadCommand q;
+        setQuadCorners(q, Mat4(), Rect(0, 0, 4, 1), QuadTexCoords::fromPixelRect(Rect(0, 0, 4, 1), Size(2, 1)), kWhite);
+        q.texture = tex.get();
+        r.drawQuad(q);
+        EXPECT_EQ(at(r, 0, 0), kRed);
+        EXPECT_EQ(at(r, 1, 0), kGreen);
+        EXPECT_EQ(at(r, 2, 0), c.third);
+        EXPECT_EQ(at(r, 3, 0), c.fourth);
+    }
+}
+
+TEST(PixelRenderer, TextureWithoutPixelsDrawsNothing)
+{
+    PixelRenderer r(4, 4);
+    r.beginFrame();
+    RefPtr<Texture2D> empty = adoptRef(new Texture2D());
+    r.drawQuad(rectQuad(Rect(0, 0, 4, 4), empty.get(), kRed));
+    EXPECT_EQ(at(r, 1, 1), Color4B(0, 0, 0, 255));
 }
