@@ -171,7 +171,7 @@ TEST_F(SkeletonTest, WeightedBoundingBoxBlendsItsBones)
 TEST_F(SkeletonTest, DrawOrderKeysReorderSlots)
 {
     testsupport::SkeletonWriter writer = testsupport::heroSkeleton();
-    testsupport::SkeletonWriter::AnimationSpec shuffle;
+    testsupport::SkeletonWriter::AnimationDesc shuffle;
     shuffle.name = "shuffle";
     shuffle.drawOrder = {{0.5f, {{"body", 2}}}, {1.f, {}}};
     writer.animation(shuffle);
@@ -203,7 +203,7 @@ TEST_F(SkeletonTest, ScaleShearAndColourKeys)
         return k;
     };
     testsupport::SkeletonWriter writer = testsupport::heroSkeleton();
-    testsupport::SkeletonWriter::AnimationSpec extras;
+    testsupport::SkeletonWriter::AnimationDesc extras;
     extras.name = "extras";
     extras.timelines.push_back({"arm", "scale", {key(0.f, 1.f, 1.f), key(1.f, 3.f, 1.f)}});
     extras.timelines.push_back({"hand", "shear", {key(0.f, 0.f, 0.f), key(1.f, 0.f, 90.f)}});
