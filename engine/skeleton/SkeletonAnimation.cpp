@@ -4,7 +4,7 @@
 #include "engine/renderer/QuadBuilder.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/skeleton/Atlas.h"
-#include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 
 #include <algorithm>
 
@@ -12,10 +12,7 @@ namespace engine {
 
 SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale)
 {
-    std::shared_ptr<Atlas> atlas = Atlas::createFromFile(atlasFile);
-    if (!atlas)
-        return nullptr;
-    return createWithData(SkeletonJson::readFile(jsonFile, atlas, scale));
+    return createWithData(SkeletonDataCache::getInstance().load(jsonFile, atlasFile, scale));
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<SkeletonData> data)

@@ -18,11 +18,11 @@ namespace engine {
 // draws each slot's region attachment as a textured quad, slots in draw order. The skeleton's
 // space is the node's own space.
 //
-// Skeleton data is shared: many nodes can play the same data, loaded once by the caller.
+// Skeleton data is shared: many nodes can play the same data, loaded once.
 class SkeletonAnimation : public Node {
 public:
-    // Loads the atlas and the skeleton file (through FileUtils); null when either is missing
-    // or damaged.
+    // A node over the data of a skeleton file and its atlas, loaded once through
+    // SkeletonDataCache; null when either file is missing or damaged.
     static SkeletonAnimation* createWithFiles(const std::string& jsonFile, const std::string& atlasFile,
                                               float scale = 1.f);
     // A node over shared data; null for null data.

@@ -1,7 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include "engine/renderer/NullRenderer.h"
-#include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 
 #include "tests/support/SkeletonFixture.h"
 #include "tests/support/SkeletonWriter.h"
@@ -69,7 +69,6 @@ TEST_F(SkeletonAnimationTest, PlaysOnTheDirectorsFrames)
 
 TEST_F(SkeletonAnimationTest, NodesShareDataButNotPoses)
 {
-    auto atlas = Atlas::createFromFile("EFFECT/hero.atlas");
     auto data = loadHero();
     SkeletonAnimation* a = SkeletonAnimation::createWithData(data);
     SkeletonAnimation* b = SkeletonAnimation::createWithData(data);
@@ -198,4 +197,17 @@ TEST_F(SkeletonAnimationTest, RotatedRegionsAreTurnedBackUpright)
     drawFrame();
     EXPECT_TRUE(colorNear(pixelAt(50, 60), {255, 0, 0, 255}));
     EXPECT_TRUE(colorNear(pixelAt(50, 40), {0, 255, 0, 255}));
+}
+
+TEST_F(SkeletonAnimationTest, FilesAreReadOnceForAllNodes)
+{
+    SkeletonAnimation* first = SkeletonAnimation::createWithFiles("EFFECT/hero.json", "EFFECT/hero.atlas");
+    ASSERT_NE(first, nullptr);
+    addResource("EFFECT/hero.json", "damaged"); // not read again
+    SkeletonAnimation* second = SkeletonAnimation::createWithFiles("EFFECT/hero.json", "EFFECT/hero.atlas");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getSkeletonData(), second->getSkeletonData());
+    // Another scale is other data; with the file now damaged it does not load.
+    EXPECT_EQ(SkeletonAnimation::createWithFiles("EFFECT/hero.json", "EFFECT/hero.atlas", 2.f), nullptr);
+    EXPECT_EQ(SkeletonDataCache::getInstance().size(), 1u);
 }
