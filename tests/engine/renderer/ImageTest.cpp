@@ -107,6 +107,15 @@ TEST(Image, TruncatedOrForeignBytesDoNotDecode)
         png.substr(0, 8),
         std::string("not a picture at all"),
         std::string(),
+        // Formats the game never ships are refused by signature, before any decoder runs.
+        std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>"),
+        std::string("BM") + std::string(60, '\0'),
+        // A PNG header claiming a picture too large to be real.
+        [&png] {
+            std::string huge = png;
+            huge.replace(16, 8, std::string("\x7f\xff\xff\xff\x00\x00\x00\x01", 8));
+            return huge;
+        }(),
     };
     for (const std::string& bytes : cases) {
         Image image;
