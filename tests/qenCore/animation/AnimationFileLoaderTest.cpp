@@ -7,6 +7,17 @@
 
 #include <gtest/gtest.h>
 
+// The editor data manager keeps the two caches this loader fills; where it is part of the
+// build, the caches are tested here with the real files.
+#if __has_include("qenCore/data/EditorDataManager.h")
+#define QEN_HAS_EDITOR_DATA_MANAGER 1
+#include "qenCore/data/EditorDataManager.h"
+#include "qenCore/scene/SceneCommonDataManager.h"
+#include "tests/support/DataFileWriters.h"
+
+#include <memory>
+#endif
+
 namespace {
 
 class AnimationFileLoaderTest : public testsupport::SkeletonFixture {
@@ -46,5 +57,66 @@ TEST_F(AnimationFileLoaderTest, SkeletalDataIsReadAndNamedWithDurationsByAction)
 
     EXPECT_EQ(loader.loadSpineAnimationData("ghost"), nullptr);
 }
+
+#ifdef QEN_HAS_EDITOR_DATA_MANAGER
+class AnimationCachesTest : public testsupport::SkeletonFixture {
+protected:
+    void SetUp() override
+    {
+        SkeletonFixture::SetUp();
+        testsupport::SceneConfigFile config;
+        config.classes = {{false, 0, 0, 0, "coin"}, {false, 0, 0, 0, "hero"}};
+        addResource("Scene/scene.config", config.bytes());
+        ASSERT_TRUE(scenes.initWithFile("Scene/scene.config"));
+        editor.setAnimationDataLoader(std::make_unique<cc::AnimationFileLoader>());
+    }
+    void TearDown() override
+    {
+        editor.setAnimationDataLoader(nullptr);
+        scenes.clear();
+        SkeletonFixture::TearDown();
+    }
+    static std::string coinFile(int actions)
+    {
+        testsupport::ActorFile file;
+        file.addFrame({{0, 0}});
+        for (int i = 0; i < actions; ++i) file.addAction({testsupport::ActorFile::Step{}});
+        return file.bytes();
+    }
+
+    cc::SceneCommonDataManager& scenes = cc::SceneCommonDataManager::getInstance();
+    cc::EditorDataManager& editor = cc::EditorDataManager::getInstance();
+};
+
+// Two players of one animation share one data object: the file is read once, by class id or
+// by name; a file that cannot be loaded gives null and is tried again next time.
+TEST_F(AnimationCachesTest, EachFileIsReadOnceAndUnloadableFilesGiveNull)
+{
+    addResource("ANIMATION/coin.actor", coinFile(1));
+    const auto first = editor.getAnimationDataBy(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getFileName(), "coin");
+    addResource("ANIMATION/coin.actor", coinFile(2)); // not read again
+    EXPECT_EQ(editor.getAnimationDataBy("coin"), first);
+    EXPECT_EQ(editor.getAnimationDataBy(0)->getActionCount(), 1);
+
+    EXPECT_EQ(editor.getAnimationDataBy("ghost"), nullptr);
+    EXPECT_EQ(editor.getAnimationDataBy(9), nullptr) << "no such class";
+    addResource("ANIMATION/ghost.actor", coinFile(3));
+    ASSERT_NE(editor.getAnimationDataBy("ghost"), nullptr);
+    EXPECT_EQ(editor.getAnimationDataBy("ghost")->getActionCount(), 3);
+
+    testsupport::SkeletonSideFile side;
+    side.actions = {{"attack", {}, {}}, {"walk", {}, {}}};
+    addResource("ANIMATION/hero.sp", side.bytes());
+    const auto hero = editor.getSpineAnimationDataBy(1);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getFileName(), "hero");
+    EXPECT_EQ(editor.getSpineAnimationDataBy("hero"), hero);
+    EXPECT_FLOAT_EQ(editor.getSpineAnimationDurationBy(1, 1), 1.f);
+    EXPECT_FLOAT_EQ(editor.getSpineAnimationDurationBy(1, 2), -1.f);
+    EXPECT_EQ(editor.getSpineAnimationDataBy("coin"), nullptr) << "no skeleton of that name";
+}
+#endif
 
 } // namespace
