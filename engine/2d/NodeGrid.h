@@ -22,6 +22,7 @@ public:
     void setGridRect(const Rect& gridRect) { _gridRect = gridRect; }
     const Rect& getGridRect() const { return _gridRect; }
 
+    using Node::visit;
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 
 protected:

@@ -21,6 +21,7 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
     // Places the children, then visits as any node.
+    using Node::visit;
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 
     // Position of this node summed with those of its ancestors.

@@ -77,23 +77,47 @@ bool writePng(const unsigned char* rows, int width, int height, int channels, st
 
 } // namespace
 
+namespace {
+// Largest picture side accepted from data.
+constexpr uint32_t kMaxImageSide = 16384;
+} // namespace
+
 bool Image::initWithImageData(const unsigned char* data, std::size_t length)
 {
+    ++_version;
     _width = _height = 0;
     _pixels.clear();
     if (!data || length == 0 || length > static_cast<std::size_t>(INT32_MAX))
         return false;
+    // Only PNG and JPEG are game formats. The decoder is chosen by signature, so bytes of any
+    // other format (SVG, XCF, ...) never reach a decoder we do not ship pictures in.
+    static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const char* type = nullptr;
+    if (length >= 24 && std::memcmp(data, kPngSignature, 8) == 0) {
+        // Refuse absurd sizes from the header before the decoder allocates for them.
+        auto be32 = [data](std::size_t at) {
+            return (uint32_t(data[at]) << 24) | (uint32_t(data[at + 1]) << 16) | (uint32_t(data[at + 2]) << 8)
+                   | uint32_t(data[at + 3]);
+        };
+        if (be32(16) == 0 || be32(20) == 0 || be32(16) > kMaxImageSide || be32(20) > kMaxImageSide)
+            return false;
+        type = "PNG";
+    } else if (length >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+        type = "JPG";
+    } else {
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(length));
     if (!rw)
         return false;
-    SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+    SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, type);
     if (!decoded)
         return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (!rgba)
         return false;
-    bool ok = rgba->w > 0 && rgba->h > 0;
+    bool ok = rgba->w > 0 && rgba->h > 0 && rgba->w <= int(kMaxImageSide) && rgba->h <= int(kMaxImageSide);
     if (ok) {
         _width = rgba->w;
         _height = rgba->h;
@@ -113,6 +137,7 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length)
 
 bool Image::initWithImageFile(const std::string& path)
 {
+    ++_version;
     Bytes bytes = FileUtils::getInstance()->getDataFromFile(path);
     if (bytes.empty()) {
         _width = _height = 0;
@@ -125,6 +150,7 @@ bool Image::initWithImageFile(const std::string& path)
 bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height,
                             int bitsPerComponent, bool premultiplied)
 {
+    ++_version;
     _width = _height = 0;
     _pixels.clear();
     if (!data || width <= 0 || height <= 0 || bitsPerComponent != 8 || width > 16384 || height > 16384)
@@ -143,6 +169,7 @@ bool Image::initWithRawData(const unsigned char* data, std::size_t length, int w
 
 bool Image::initWithSize(int width, int height)
 {
+    ++_version;
     _width = _height = 0;
     _pixels.clear();
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
@@ -163,6 +190,7 @@ Color4B Image::getPixel(int x, int y) const
 
 void Image::setPixel(int x, int y, const Color4B& c)
 {
+    ++_version;
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return;
     unsigned char* p = _pixels.data() + static_cast<std::size_t>(y) * getStride() + x * 4;
@@ -174,6 +202,7 @@ void Image::setPixel(int x, int y, const Color4B& c)
 
 void Image::fill(const Color4B& c)
 {
+    ++_version;
     if (_pixels.empty())
         return;
     const std::size_t stride = static_cast<std::size_t>(getStride());
@@ -189,6 +218,7 @@ void Image::fill(const Color4B& c)
 
 void Image::flipVertically()
 {
+    ++_version;
     const std::size_t stride = static_cast<std::size_t>(getStride());
     for (int top = 0, bottom = _height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(_pixels.begin() + static_cast<std::ptrdiff_t>(top * stride),

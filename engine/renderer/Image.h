@@ -38,7 +38,15 @@ public:
     bool hasPremultipliedAlpha() const { return true; }
     int getBitPerPixel() const { return 32; }
     const unsigned char* getData() const { return _pixels.data(); }
-    unsigned char* getMutableData() { return _pixels.data(); }
+    // Counts as a change of the pixels (see getVersion).
+    unsigned char* getMutableData()
+    {
+        ++_version;
+        return _pixels.data();
+    }
+    // Grows with every change of the pixels (init, setPixel, fill, flip, getMutableData), so
+    // copies made of them can tell when they are stale.
+    uint64_t getVersion() const { return _version; }
     std::size_t getDataLen() const { return _pixels.size(); }
     // Bytes per row.
     int getStride() const { return _width * 4; }
@@ -64,6 +72,7 @@ public:
 private:
     int _width = 0;
     int _height = 0;
+    uint64_t _version = 0;
     std::vector<unsigned char> _pixels;
 };
 

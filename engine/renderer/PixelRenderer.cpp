@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <unordered_map>
 
 namespace engine {
 
@@ -111,11 +114,44 @@ struct Primitive {
     BlendFunc blend;
 };
 
-pixman_image_t* wrapImage(Image* image)
-{
-    return pixman_image_create_bits(PIXMAN_a8b8g8r8, image->getWidth(), image->getHeight(),
-                                    reinterpret_cast<uint32_t*>(image->getMutableData()), image->getStride());
-}
+// Pictures are drawn in pixman's native 32-bit ARGB layout, for which it has its fast
+// paths; Images (RGBA bytes) are converted when a target is pushed or popped and when a
+// texture is first sampled after a change.
+constexpr pixman_format_code_t kWorkFormat = PIXMAN_a8r8g8b8;
+
+struct WorkPixels {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+
+    void load(const Image& image)
+    {
+        width = image.getWidth();
+        height = image.getHeight();
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        const unsigned char* p = image.getData();
+        for (uint32_t& v : pixels) {
+            v = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
+            p += 4;
+        }
+    }
+    void store(Image& image) const
+    {
+        if (image.getWidth() != width || image.getHeight() != height)
+            return;
+        unsigned char* p = image.getMutableData();
+        for (uint32_t v : pixels) {
+            p[0] = static_cast<unsigned char>(v >> 16);
+            p[1] = static_cast<unsigned char>(v >> 8);
+            p[2] = static_cast<unsigned char>(v);
+            p[3] = static_cast<unsigned char>(v >> 24);
+            p += 4;
+        }
+    }
+    pixman_image_t* wrap()
+    {
+        return pixman_image_create_bits(kWorkFormat, width, height, pixels.data(), width * 4);
+    }
+};
 
 // An 8-bit coverage buffer of a rectangle, rows padded to 4 bytes as pixman wants.
 struct Coverage {
@@ -145,7 +181,13 @@ struct StencilLayer {
 
 struct TargetState {
     RefPtr<Image> image;
+    // The pixels being drawn; written back to the image when the target is popped (the
+    // frame: when it is asked for).
+    WorkPixels work;
     pixman_image_t* pixels = nullptr;
+    bool dirty = false;
+    // The image's version the work pixels match.
+    uint64_t version = 0;
     TargetMapping mapping;
     std::vector<PixelRect> clips;
     std::vector<StencilLayer> stencils;
@@ -158,24 +200,103 @@ pixman_fixed_t toFixed(double v) { return pixman_double_to_fixed(v); }
 
 } // namespace
 
+// A texture's pixels in the work layout, remade when the image changes.
+struct SourceCopy {
+    RefPtr<Image> image;
+    uint64_t version = 0;
+    WorkPixels work;
+};
+
 struct PixelRenderer::State {
     std::vector<TargetState> targets;
     std::vector<Mat4> views;
+    // Copies of sampled textures, in the order first sampled; the map only finds them.
+    std::vector<std::unique_ptr<SourceCopy>> sources;
+    std::unordered_map<const Image*, SourceCopy*> sourceIndex;
 
     TargetState& target() { return targets.back(); }
 
     void pushTarget(Image* image, const TargetMapping& mapping)
     {
-        TargetState t;
+        targets.emplace_back();
+        TargetState& t = targets.back();
         t.image = image;
-        t.pixels = wrapImage(image);
+        t.work.load(*image);
+        t.version = image->getVersion();
+        t.pixels = t.work.wrap();
         t.mapping = mapping;
-        targets.push_back(std::move(t));
+    }
+    // Picks up changes made to a target's image directly (a render texture cleared between
+    // begin and end) before drawing on.
+    void syncTarget(TargetState& t)
+    {
+        if (t.image->getVersion() == t.version)
+            return;
+        reload(t);
+    }
+    void reload(TargetState& t)
+    {
+        t.work.load(*t.image);
+        t.version = t.image->getVersion();
+        t.dirty = false;
+    }
+    // Writes a target's drawing back into its image.
+    void flush(TargetState& t)
+    {
+        if (!t.dirty)
+            return;
+        t.work.store(*t.image);
+        t.version = t.image->getVersion();
+        t.dirty = false;
     }
     void popTarget()
     {
+        flush(targets.back());
         pixman_image_unref(targets.back().pixels);
         targets.pop_back();
+    }
+
+    // A pixman image of a texture's current pixels, to sample from (the caller unrefs it).
+    pixman_image_t* sourceImage(Image* image)
+    {
+        // A target being drawn: its work pixels are newer than the image. The innermost
+        // target is copied first, since drawing would overwrite what is being read.
+        for (std::size_t i = targets.size(); i-- > 0;) {
+            TargetState& t = targets[i];
+            if (t.image.get() != image)
+                continue;
+            if (i + 1 < targets.size())
+                return t.work.wrap();
+            pixman_image_t* copy = pixman_image_create_bits(kWorkFormat, t.work.width, t.work.height, nullptr, 0);
+            pixman_image_composite32(PIXMAN_OP_SRC, t.pixels, nullptr, copy, 0, 0, 0, 0, 0, 0, t.work.width,
+                                     t.work.height);
+            return copy;
+        }
+        SourceCopy*& entry = sourceIndex[image];
+        if (!entry) {
+            sources.push_back(std::make_unique<SourceCopy>());
+            entry = sources.back().get();
+            entry->image = image;
+            entry->version = image->getVersion() + 1; // forces the first load
+        }
+        if (entry->version != image->getVersion()) {
+            entry->work.load(*image);
+            entry->version = image->getVersion();
+        }
+        return entry->work.wrap();
+    }
+    // Forgets copies of textures nobody else holds any more.
+    void dropUnusedSources()
+    {
+        std::vector<std::unique_ptr<SourceCopy>> kept;
+        sourceIndex.clear();
+        for (auto& source : sources) {
+            if (source->image->getReferenceCount() > 1) {
+                sourceIndex[source->image.get()] = source.get();
+                kept.push_back(std::move(source));
+            }
+        }
+        sources.swap(kept);
     }
     ~State()
     {
@@ -392,25 +513,15 @@ bool showsWholeTexture(const Primitive& p)
 
 // The texture as a pixman source sampling the primitive's texels at target pixels.
 // `outlined`: texels outside the texture are transparent, so the texture draws its shape.
-// A texture that is the target itself (a render texture drawn into itself) is sampled from
-// a copy taken first, so no pixel is read after it was overwritten.
-pixman_image_t* textureSource(const Primitive& p, bool outlined = false, const Image* target = nullptr)
+pixman_image_t* textureSource(PixelRenderer::State& state, const Primitive& p, bool outlined = false)
 {
     pixman_transform_t transform;
     double texelsPerPixel = 1;
     if (!textureTransform(p, &transform, &texelsPerPixel))
         return nullptr;
-    Image* pixels = p.texture->getImage();
-    pixman_image_t* image = wrapImage(pixels);
+    pixman_image_t* image = state.sourceImage(p.texture->getImage());
     if (!image)
         return nullptr;
-    if (pixels == target) {
-        pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8b8g8r8, pixels->getWidth(), pixels->getHeight(), nullptr, 0);
-        pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, copy, 0, 0, 0, 0, 0, 0, pixels->getWidth(),
-                                 pixels->getHeight());
-        pixman_image_unref(image);
-        image = copy;
-    }
     const Texture2D::TexParams& params = p.texture->getTexParameters();
     int filter = texelsPerPixel <= 1.0 + 1e-6 ? params.magFilter : params.minFilter;
     pixman_image_set_transform(image, &transform);
@@ -462,7 +573,7 @@ void compose(TargetState& target, pixman_op_t op, pixman_image_t* source, bool s
     }
     // Unbounded operator with a shape: draw into a copy of the area, then blend the copy
     // back in proportion to the coverage, so pixels outside the shape stay as they were.
-    pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, nullptr, 0);
+    pixman_image_t* copy = pixman_image_create_bits(kWorkFormat, w, h, nullptr, 0);
     pixman_image_composite32(PIXMAN_OP_SRC, target.pixels, nullptr, copy, area.x0, area.y0, 0, 0, 0, 0, w, h);
     pixman_image_t* mask = alpha != 255 ? solid(Color4B(0, 0, 0, alpha), false) : nullptr;
     pixman_image_composite32(op, source, mask, copy, sx, sy, 0, 0, 0, 0, w, h);
@@ -470,11 +581,12 @@ void compose(TargetState& target, pixman_op_t op, pixman_image_t* source, bool s
         pixman_image_unref(mask);
     const uint8_t* drawn = reinterpret_cast<const uint8_t*>(pixman_image_get_data(copy));
     int drawnStride = pixman_image_get_stride(copy);
-    Image* image = target.image.get();
+    uint8_t* work = reinterpret_cast<uint8_t*>(target.work.pixels.data());
+    const std::size_t workStride = static_cast<std::size_t>(target.work.width) * 4;
     for (int y = 0; y < h; ++y) {
         const uint8_t* cov = coverage->row(y);
         const uint8_t* src = drawn + static_cast<std::size_t>(y) * drawnStride;
-        uint8_t* dst = image->getMutableData() + static_cast<std::size_t>(area.y0 + y) * image->getStride() + area.x0 * 4;
+        uint8_t* dst = work + static_cast<std::size_t>(area.y0 + y) * workStride + static_cast<std::size_t>(area.x0) * 4;
         for (int x = 0; x < w * 4; ++x) {
             unsigned c = cov[x / 4];
             dst[x] = static_cast<uint8_t>((src[x] * c + dst[x] * (255 - c) + 127) / 255);
@@ -498,8 +610,9 @@ void applyStencil(const TargetState& target, const PixelRect& area, Coverage& co
 
 // Marks the stencil pixels the primitive sets: inside its shape (at least half covered)
 // and, with a threshold below 1, where the texel alpha exceeds the threshold.
-void drawStencilPrimitive(TargetState& target, const Primitive& p, const PixelRect& area, bool aligned)
+void drawStencilPrimitive(PixelRenderer::State& state, const Primitive& p, const PixelRect& area, bool aligned)
 {
+    TargetState& target = state.target();
     StencilLayer& layer = target.stencils.back();
     Coverage coverage;
     if (aligned)
@@ -514,7 +627,7 @@ void drawStencilPrimitive(TargetState& target, const Primitive& p, const PixelRe
     if (testAlpha) {
         alpha.reset(area.width(), area.height(), p.color.a);
         if (p.texture) {
-            pixman_image_t* source = textureSource(p);
+            pixman_image_t* source = textureSource(state, p);
             if (!source)
                 return;
             pixman_image_t* out = alpha.wrap();
@@ -537,8 +650,9 @@ void drawStencilPrimitive(TargetState& target, const Primitive& p, const PixelRe
 
 // Draws one primitive into the current target (or its building stencil). Returns false
 // when the blend pair is not reproduced and was drawn as normal blending.
-bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColour)
+bool drawPrimitive(PixelRenderer::State& state, const Primitive& input, bool ignoreColour)
 {
+    TargetState& target = state.target();
     if (!finite(input))
         return true;
     PixelRect area = boundsOf(input).intersect(target.clip()).intersect(target.bounds());
@@ -548,9 +662,11 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
     if (ignoreColour)
         p.color = Color4B(255, 255, 255, 255);
     bool aligned = isPixelAlignedRect(p);
+    state.syncTarget(target);
+    target.dirty = true;
 
     if (!target.stencils.empty() && target.stencils.back().building) {
-        drawStencilPrimitive(target, p, area, aligned);
+        drawStencilPrimitive(state, p, area, aligned);
         return true;
     }
 
@@ -584,7 +700,7 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
         return exact;
     }
 
-    pixman_image_t* texture = textureSource(p, outlined, target.image.get());
+    pixman_image_t* texture = textureSource(state, p, outlined);
     if (!texture)
         return exact;
     bool grey = c.r == c.a && c.g == c.a && c.b == c.a;
@@ -592,7 +708,7 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
         compose(target, op, texture, true, c.a, hasCoverage ? &coverage : nullptr, area);
     } else {
         // Tint: texel × colour per component into a scratch picture, then blend that.
-        pixman_image_t* tinted = pixman_image_create_bits(PIXMAN_a8b8g8r8, area.width(), area.height(), nullptr, 0);
+        pixman_image_t* tinted = pixman_image_create_bits(kWorkFormat, area.width(), area.height(), nullptr, 0);
         pixman_image_t* tint = solid(c, true);
         pixman_image_composite32(PIXMAN_OP_SRC, texture, tint, tinted, area.x0, area.y0, 0, 0, 0, 0, area.width(),
                                  area.height());
@@ -605,6 +721,23 @@ bool drawPrimitive(TargetState& target, const Primitive& input, bool ignoreColou
 }
 
 
+} // namespace
+
+namespace {
+// One colour for a primitive whose corners differ (gradients are not reproduced).
+Color4B averageColor(std::initializer_list<Color4B> colors)
+{
+    unsigned r = 0, g = 0, b = 0, a = 0, n = 0;
+    for (const Color4B& c : colors) {
+        r += c.r;
+        g += c.g;
+        b += c.b;
+        a += c.a;
+        ++n;
+    }
+    auto avg = [n](unsigned sum) { return static_cast<uint8_t>((sum + n / 2) / n); };
+    return Color4B(avg(r), avg(g), avg(b), avg(a));
+}
 } // namespace
 
 PixelRenderer::PixelRenderer(int frameWidth, int frameHeight) : _state(std::make_unique<State>())
@@ -667,10 +800,20 @@ void PixelRenderer::beginFrame()
     frame.stencils.clear();
     frame.mapping = _frameMapping;
     _state->views.clear();
-    _frame->fill(_clearColor);
+    _state->dropUnusedSources();
+    const Color4B& c = _clearColor;
+    std::fill(frame.work.pixels.begin(), frame.work.pixels.end(),
+              (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b));
+    frame.dirty = true;
 }
 
-void PixelRenderer::endFrame() {}
+void PixelRenderer::endFrame() { _state->flush(_state->targets.front()); }
+
+Image* PixelRenderer::getFrame() const
+{
+    _state->flush(_state->targets.front());
+    return _frame.get();
+}
 
 void PixelRenderer::setFrameMapping(const TargetMapping& mapping)
 {
@@ -687,11 +830,12 @@ void PixelRenderer::drawQuad(const QuadCommand& command)
     p.texture = command.texture;
     for (int i = 0; i < 4; ++i)
         p.v[i] = _state->toDevice(command.corners[i], p.texture);
-    p.color = command.corners[0].color;
+    p.color = averageColor({command.corners[0].color, command.corners[1].color, command.corners[2].color,
+                            command.corners[3].color});
     p.blend = command.blend;
     bool ignoreColour = command.programState && command.programState->getGLProgram()
                         && command.programState->getGLProgram()->ignoresVertexColor();
-    if (!drawPrimitive(_state->target(), p, ignoreColour))
+    if (!drawPrimitive(*_state, p, ignoreColour))
         noteBlend(p.blend);
 }
 
@@ -718,8 +862,9 @@ void PixelRenderer::drawTriangles(const TrianglesCommand& command)
         }
         if (!valid)
             continue;
-        p.color = command.vertices[command.indices[i]].color;
-        if (!drawPrimitive(_state->target(), p, ignoreColour))
+        p.color = averageColor({command.vertices[command.indices[i]].color, command.vertices[command.indices[i + 1]].color,
+                                command.vertices[command.indices[i + 2]].color});
+        if (!drawPrimitive(*_state, p, ignoreColour))
             noteBlend(p.blend);
     }
 }

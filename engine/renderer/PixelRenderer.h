@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class GLView;
+
 // Draws the commands into premultiplied RGBA8888 pictures with pixman, so every machine
 // produces the same pixels. The frame is one Image of the view's frame size; world points
 // reach its pixels through the design→frame mapping of the view.
@@ -18,16 +20,17 @@ namespace engine {
 // - textured quads and triangles through any affine mapping, sampled nearest or bilinear
 //   as the texture's filters say, wrapping as its S mode says (repeat, mirrored repeat,
 //   clamp to edge, clamp to border as transparent); edges are anti-aliased;
-// - the vertex colour (first vertex; a triangle list uses each triangle's first vertex) as
-//   a multiplier of the texel: a grey colour (r = g = b = a) through a solid mask, other
-//   tints through a component-alpha mask;
-// - the blend factor pairs listed at `blendOperator`; others are drawn as normal
-//   premultiplied blending and counted in `getApproximatedBlends`;
+// - the vertex colour as a multiplier of the texel: a grey colour (r = g = b = a) through a
+//   solid mask, other tints through a component-alpha mask. A primitive takes the average
+//   of its corners' colours (gradients across a primitive are not reproduced);
+// - the blend factor pairs of the table in the .cpp (normal premultiplied and straight
+//   alpha, additive, one-one, replace, erase, Porter-Duff in/out/atop/xor, screen, and
+//   multiply on opaque targets); a SRC_ALPHA source factor reads as ONE because sources
+//   are premultiplied. Other pairs are drawn as normal premultiplied blending and listed
+//   in `getApproximatedBlends`;
 // - clip rectangles, nested stencils (alpha threshold, inverted), render targets;
 // - of the shader programs only "position-texture", which ignores the vertex colour; the
 //   uniforms of other programs are kept on their program states but do not change pixels.
-class GLView;
-
 class PixelRenderer : public Renderer {
 public:
     PixelRenderer(int frameWidth, int frameHeight);
@@ -47,8 +50,8 @@ public:
     const TargetMapping& getFrameMapping() const { return _frameMapping; }
     // The colour beginFrame fills the frame with (premultiplied); opaque black by default.
     void setClearColor(const Color4B& premultiplied) { _clearColor = premultiplied; }
-    // The frame as last drawn.
-    Image* getFrame() const { return _frame.get(); }
+    // The frame as drawn so far.
+    Image* getFrame() const;
 
     // Blend pairs met so far that were drawn as normal blending, in the order first met.
     const std::vector<BlendFunc>& getApproximatedBlends() const { return _approximatedBlends; }

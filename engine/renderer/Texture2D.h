@@ -33,6 +33,10 @@ public:
 
     // Shares `image`; false when it is null or empty.
     bool initWithImage(Image* image);
+    // Pixels given as a graphics library would upload them: RGBA8888 (taken as they are,
+    // i.e. already premultiplied), RGB888 (opaque) or A8 (white with that alpha). False for
+    // other formats, a non-positive size or too few bytes.
+    bool initWithData(const void* data, std::size_t length, PixelFormat format, int width, int height);
 
     int getPixelsWide() const { return _image ? _image->getWidth() : 0; }
     int getPixelsHigh() const { return _image ? _image->getHeight() : 0; }

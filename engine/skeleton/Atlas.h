@@ -26,7 +26,8 @@ struct AtlasRegion {
     std::string name;
     std::size_t page = 0;   // index into Atlas::getPages()
     // Where the packed pixels are: top-left corner in page pixels and the picture's size
-    // as it is shown (when `rotated`, it occupies height × width pixels in the page).
+    // as it is shown. When `rotated`, the picture is stored turned 90° counter-clockwise and
+    // occupies height × width pixels in the page.
     Rect rect;
     bool rotated = false;
     // The picture before whitespace was stripped, and where the packed part sits in it

@@ -4,7 +4,7 @@
 #include "engine/renderer/QuadBuilder.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/skeleton/Atlas.h"
-#include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 
 #include <algorithm>
 
@@ -12,10 +12,7 @@ namespace engine {
 
 SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale)
 {
-    std::shared_ptr<Atlas> atlas = Atlas::createFromFile(atlasFile);
-    if (!atlas)
-        return nullptr;
-    return createWithData(SkeletonJson::readFile(jsonFile, atlas, scale));
+    return createWithData(SkeletonDataCache::getInstance().load(jsonFile, atlasFile, scale));
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<SkeletonData> data)
@@ -157,10 +154,17 @@ void SkeletonAnimation::drawRegion(const Slot& slot, const RegionAttachment& reg
     if (tint8.a == 0)
         return;
 
+    const AtlasRegion& packed = *region.region;
+    QuadTexCoords uv = QuadTexCoords::fromPixelRect(packed.rect, region.texture->getContentSize(), packed.rotated);
+    if (packed.rotated) {
+        // The atlas turns pictures counter-clockwise, the opposite way to sprite sheets: the
+        // picture's corners sit diagonally opposite.
+        uv.flipX();
+        uv.flipY();
+    }
     const AffineTransform toSkeleton = slot.getBone().getWorldTransform().after(region.toBone());
     QuadCommand command;
-    setQuadCorners(command, transform * Mat4::fromAffine(toSkeleton), region.packedRect(),
-                   QuadTexCoords::fromPixelRect(region.region->rect, region.texture->getContentSize(), region.region->rotated),
+    setQuadCorners(command, transform * Mat4::fromAffine(toSkeleton), region.packedRect(), uv,
                    quadColor(tint8.rgb(), tint8.a, region.texture->hasPremultipliedAlpha()));
     command.texture = region.texture;
     command.blend = blendFor(slot, *region.texture);

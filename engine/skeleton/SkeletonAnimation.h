@@ -18,11 +18,11 @@ namespace engine {
 // draws each slot's region attachment as a textured quad, slots in draw order. The skeleton's
 // space is the node's own space.
 //
-// Skeleton data is shared: many nodes can play the same data, loaded once by the caller.
+// Skeleton data is shared: many nodes can play the same data, loaded once.
 class SkeletonAnimation : public Node {
 public:
-    // Loads the atlas and the skeleton file (through FileUtils); null when either is missing
-    // or damaged.
+    // A node over the data of a skeleton file and its atlas, loaded once through
+    // SkeletonDataCache; null when either file is missing or damaged.
     static SkeletonAnimation* createWithFiles(const std::string& jsonFile, const std::string& atlasFile,
                                               float scale = 1.f);
     // A node over shared data; null for null data.
@@ -82,7 +82,8 @@ public:
     bool addBoneFollower(Node* node, const std::string& bone, int localZOrder = 0, bool followRotationAndScale = false);
 
     // Called after each slot is drawn, in draw order, with the slot's bone space mapped to the
-    // world (`boneTransform`): nodes drawn here appear in slot order, following the bone.
+    // world (`boneTransform`): nodes visited here with that transform (and
+    // kVisitTransformDirty, since bones move) appear in slot order, following the bone.
     using SlotDrawHook = std::function<void(const Slot& slot, Renderer* renderer, const Mat4& boneTransform, uint32_t flags)>;
     void setSlotDrawHook(SlotDrawHook hook) { _slotDrawHook = std::move(hook); }
 

@@ -123,7 +123,9 @@ bool curve(const Json& key, KeyCurve& out)
     }
     float c[4] = {0.f, 0.f, 1.f, 1.f};
     if (value.IsArray()) {
-        if (value.Size() != 4)
+        // Four control values; files that key two values (x and y) may give four per value,
+        // and the first four serve both.
+        if (value.Size() < 4 || value.Size() % 4 != 0)
             return false;
         for (rapidjson::SizeType i = 0; i < 4; ++i) {
             if (!value[i].IsNumber())
@@ -604,6 +606,34 @@ bool Reader::readDrawOrderTimeline(SkeletalAnimation& animation, const Json& key
     return true;
 }
 
+// Skeleton files nest a few levels deep; the parser recurses once per level, so a document
+// nested deeper than any skeleton file is refused before it is parsed.
+constexpr int kMaxNesting = 64;
+
+bool nestingWithin(const std::string& json, int limit)
+{
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : json) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<SkeletonData> SkeletonJson::readFile(const std::string& jsonFile, std::shared_ptr<Atlas> atlas, float scale)
@@ -620,6 +650,8 @@ std::shared_ptr<SkeletonData> SkeletonJson::readFile(const std::string& jsonFile
 std::shared_ptr<SkeletonData> SkeletonJson::readText(const std::string& json, std::shared_ptr<Atlas> atlas, float scale)
 {
     rapidjson::Document document;
+    if (!nestingWithin(json, kMaxNesting))
+        return nullptr;
     document.Parse(json.c_str(), json.size());
     if (document.HasParseError())
         return nullptr;

@@ -86,7 +86,8 @@ int KeyedTimeline::locate(float time, float& fraction) const
 
 void BoneTimeline::apply(Skeleton& skeleton, float, float time, std::vector<SkeletonEvent>*)
 {
-    if (bone >= skeleton.getBones().size())
+    const std::size_t perKey = property == BoneProperty::Rotate ? 1 : 2;
+    if (bone >= skeleton.getBones().size() || values.size() < times.size() * perKey)
         return;
     Bone& target = skeleton.getBones()[bone];
     const BoneData& setup = target.getData();
@@ -140,7 +141,7 @@ void BoneTimeline::apply(Skeleton& skeleton, float, float time, std::vector<Skel
 
 void AttachmentTimeline::apply(Skeleton& skeleton, float, float time, std::vector<SkeletonEvent>*)
 {
-    if (slot >= skeleton.getSlots().size())
+    if (slot >= skeleton.getSlots().size() || names.size() < times.size())
         return;
     float fraction = 0.f;
     const int key = locate(time, fraction);
@@ -152,7 +153,7 @@ void AttachmentTimeline::apply(Skeleton& skeleton, float, float time, std::vecto
 
 void ColorTimeline::apply(Skeleton& skeleton, float, float time, std::vector<SkeletonEvent>*)
 {
-    if (slot >= skeleton.getSlots().size())
+    if (slot >= skeleton.getSlots().size() || colors.size() < times.size())
         return;
     Slot& target = skeleton.getSlots()[slot];
     float fraction = 0.f;
@@ -197,8 +198,11 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float, float time, std::vector
     std::deque<Slot>& slots = skeleton.getSlots();
     float fraction = 0.f;
     const int key = locate(time, fraction);
-    const std::vector<std::size_t>* order = key < 0 ? nullptr : &orders[static_cast<std::size_t>(key)];
-    if (!order || order->size() != slots.size()) {
+    const std::vector<std::size_t>* order =
+        key < 0 || static_cast<std::size_t>(key) >= orders.size() ? nullptr : &orders[static_cast<std::size_t>(key)];
+    const bool usable = order && order->size() == slots.size()
+                        && std::all_of(order->begin(), order->end(), [&](std::size_t i) { return i < slots.size(); });
+    if (!usable) {
         for (std::size_t i = 0; i < slots.size() && i < drawOrder.size(); ++i)
             drawOrder[i] = &slots[i];
         return;

@@ -1,6 +1,7 @@
 #include "tests/support/SkeletonFixture.h"
 
 #include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 #include "tests/support/SkeletonWriter.h"
@@ -10,7 +11,14 @@ namespace testsupport {
 void SkeletonFixture::SetUp()
 {
     RenderingTest::SetUp();
+    engine::SkeletonDataCache::destroyInstance();
     writeHeroSkeleton(resources);
+}
+
+void SkeletonFixture::TearDown()
+{
+    engine::SkeletonDataCache::destroyInstance();
+    RenderingTest::TearDown();
 }
 
 std::shared_ptr<engine::SkeletonData> SkeletonFixture::loadHero(float scale)

@@ -125,9 +125,9 @@ SkeletonWriter& SkeletonWriter::event(const std::string& name, int intValue, flo
     return *this;
 }
 
-SkeletonWriter& SkeletonWriter::animation(const AnimationSpec& spec)
+SkeletonWriter& SkeletonWriter::animation(const AnimationDesc& description)
 {
-    _animations.push_back(spec);
+    _animations.push_back(description);
     return *this;
 }
 
@@ -152,7 +152,7 @@ std::string SkeletonWriter::json() const
 
     key(w, "bones");
     w.StartArray();
-    for (const BoneSpec& b : _bones) {
+    for (const BoneDesc& b : _bones) {
         w.StartObject();
         text(w, "name", b.name);
         if (!b.parent.empty())
@@ -168,7 +168,7 @@ std::string SkeletonWriter::json() const
 
     key(w, "slots");
     w.StartArray();
-    for (const SlotSpec& s : _slots) {
+    for (const SlotDesc& s : _slots) {
         w.StartObject();
         text(w, "name", s.name);
         text(w, "bone", s.bone);
@@ -240,7 +240,7 @@ std::string SkeletonWriter::json() const
 
     key(w, "events");
     w.StartObject();
-    for (const EventSpec& e : _events) {
+    for (const EventDesc& e : _events) {
         key(w, e.name.c_str());
         w.StartObject();
         if (e.intValue != 0) {
@@ -256,7 +256,7 @@ std::string SkeletonWriter::json() const
 
     key(w, "animations");
     w.StartObject();
-    for (const AnimationSpec& anim : _animations) {
+    for (const AnimationDesc& anim : _animations) {
         key(w, anim.name.c_str());
         w.StartObject();
         for (const char* group : {"bones", "slots"}) {
@@ -328,13 +328,13 @@ std::string SkeletonWriter::json() const
 }
 
 std::string atlasText(const std::string& pageFile, int pageWidth, int pageHeight,
-                      const std::vector<AtlasRegionSpec>& regions, bool newerLayout)
+                      const std::vector<AtlasRegionDesc>& regions, bool newerLayout)
 {
     std::ostringstream out;
     out << "\n" << pageFile << "\n";
     out << "size: " << pageWidth << "," << pageHeight << "\n";
     out << "format: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
-    for (const AtlasRegionSpec& r : regions) {
+    for (const AtlasRegionDesc& r : regions) {
         out << r.name << "\n";
         if (newerLayout) {
             out << "  bounds: " << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "\n";
@@ -386,14 +386,14 @@ SkeletonWriter heroSkeleton()
         .event("step", 7)
         .event("hit", 0, 0.f, "ow");
 
-    SkeletonWriter::AnimationSpec walk;
+    SkeletonWriter::AnimationDesc walk;
     walk.name = "walk";
     walk.timelines.push_back({"root", "translate", {key(0.f, 0.f), key(1.f, 100.f)}});
     walk.timelines.push_back({"arm", "rotate", {key(0.f, 0.f, "stepped"), key(0.5f, 90.f)}});
     walk.events = {named(0.25f, "step"), named(0.75f, "step")};
     writer.animation(walk);
 
-    SkeletonWriter::AnimationSpec attack;
+    SkeletonWriter::AnimationDesc attack;
     attack.name = "attack";
     attack.timelines.push_back({"arm", "rotate", {key(0.f, 0.f), key(0.5f, -90.f)}});
     attack.timelines.push_back({"weapon", "attachment", {hide}});

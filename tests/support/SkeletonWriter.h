@@ -32,7 +32,7 @@ public:
         float time = 0.f;
         std::vector<std::pair<std::string, int>> offsets; // slot, offset
     };
-    struct AnimationSpec {
+    struct AnimationDesc {
         std::string name;
         std::vector<Timeline> timelines;
         std::vector<Key> events; // time, name; int/float/string from `a` (int), `b`, `color`
@@ -52,7 +52,7 @@ public:
                                 const std::vector<float>& vertices);
     SkeletonWriter& event(const std::string& name, int intValue = 0, float floatValue = 0.f,
                           const std::string& stringValue = std::string());
-    SkeletonWriter& animation(const AnimationSpec& spec);
+    SkeletonWriter& animation(const AnimationDesc& description);
     // Skins in the newer array form ([{name, attachments}]) instead of the object form.
     SkeletonWriter& skinsAsArray(bool asArray = true);
 
@@ -64,37 +64,37 @@ private:
         float width = 0.f, height = 0.f, x = 0.f, y = 0.f, rotation = 0.f;
         std::vector<float> vertices;
     };
-    struct BoneSpec {
+    struct BoneDesc {
         std::string name, parent;
         float x, y, rotation, scaleX, scaleY;
     };
-    struct SlotSpec {
+    struct SlotDesc {
         std::string name, bone, attachment, color, blend;
     };
-    struct EventSpec {
+    struct EventDesc {
         std::string name;
         int intValue;
         float floatValue;
         std::string stringValue;
     };
 
-    std::vector<BoneSpec> _bones;
-    std::vector<SlotSpec> _slots;
+    std::vector<BoneDesc> _bones;
+    std::vector<SlotDesc> _slots;
     std::vector<Attachment> _attachments;
-    std::vector<EventSpec> _events;
-    std::vector<AnimationSpec> _animations;
+    std::vector<EventDesc> _events;
+    std::vector<AnimationDesc> _animations;
     bool _skinsAsArray = false;
 };
 
 // An atlas page of packed regions, written in the older text layout ("xy", "size", "orig",
 // "offset", "index") or the newer one ("bounds").
-struct AtlasRegionSpec {
+struct AtlasRegionDesc {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;
     bool rotated = false;
 };
 std::string atlasText(const std::string& pageFile, int pageWidth, int pageHeight,
-                      const std::vector<AtlasRegionSpec>& regions, bool newerLayout = false);
+                      const std::vector<AtlasRegionDesc>& regions, bool newerLayout = false);
 
 // The skeleton most tests use, written to "EFFECT/hero.json", "EFFECT/hero.atlas" and the page
 // "EFFECT/hero.png" (16 × 16: a red left half and a green right half) in `folder`.

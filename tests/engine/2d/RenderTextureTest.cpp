@@ -159,3 +159,19 @@ TEST_F(RenderTextureTest, ClippingWorksInsideARenderTexture)
     EXPECT_EQ(image->getPixel(2, 30 - 1 - 2), green);
     EXPECT_EQ(image->getPixel(30, 5), green);
 }
+
+TEST_F(RenderTextureTest, ClearBetweenBeginAndEndErasesWhatWasDrawn)
+{
+    RenderTexture* rt = RenderTexture::create(10, 10);
+    LayerColor* square = LayerColor::create(red, 4, 4);
+    LayerColor* other = LayerColor::create(green, 4, 4);
+    other->setPosition(6, 6);
+    rt->begin();
+    square->visit();
+    rt->clear(0, 0, 1, 1);
+    other->visit();
+    rt->end();
+    RefPtr<Image> image = adoptRef(rt->newImage());
+    EXPECT_EQ(image->getPixel(1, 8), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(image->getPixel(8, 1), green);
+}

@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
 #include "tests/support/PictureWriter.h"
@@ -106,6 +107,15 @@ TEST(Image, TruncatedOrForeignBytesDoNotDecode)
         png.substr(0, 8),
         std::string("not a picture at all"),
         std::string(),
+        // Formats the game never ships are refused by signature, before any decoder runs.
+        std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>"),
+        std::string("BM") + std::string(60, '\0'),
+        // A PNG header claiming a picture too large to be real.
+        [&png] {
+            std::string huge = png;
+            huge.replace(16, 8, std::string("\x7f\xff\xff\xff\x00\x00\x00\x01", 8));
+            return huge;
+        }(),
     };
     for (const std::string& bytes : cases) {
         Image image;
@@ -167,4 +177,21 @@ TEST_F(ImageFilesTest, ImagesAddedInCodeAreKnownByTheirKey)
     EXPECT_EQ(cache->getTextureForKey("/qen_4x4_white_image"), texture);
     EXPECT_EQ(texture->getPixelsWide(), 4);
     EXPECT_EQ(cache->addImage(nullptr, "other"), nullptr);
+}
+
+TEST(Texture2D, RawUploadsInTheUsualFormats)
+{
+    const unsigned char rgba[8] = {10, 20, 30, 40, 50, 60, 70, 80};
+    const unsigned char rgb[6] = {1, 2, 3, 4, 5, 6};
+    const unsigned char alpha[2] = {0, 128};
+    Texture2D a, b, c, d;
+    ASSERT_TRUE(a.initWithData(rgba, sizeof rgba, Texture2D::PixelFormat::RGBA8888, 2, 1));
+    EXPECT_EQ(a.getImage()->getPixel(1, 0), Color4B(50, 60, 70, 80));
+    ASSERT_TRUE(b.initWithData(rgb, sizeof rgb, Texture2D::PixelFormat::RGB888, 1, 2));
+    EXPECT_EQ(b.getImage()->getPixel(0, 1), Color4B(4, 5, 6, 255));
+    ASSERT_TRUE(c.initWithData(alpha, sizeof alpha, Texture2D::PixelFormat::A8, 2, 1));
+    EXPECT_EQ(c.getImage()->getPixel(1, 0), Color4B(128, 128, 128, 128));
+    EXPECT_FALSE(d.initWithData(rgba, sizeof rgba, Texture2D::PixelFormat::RGBA8888, 2, 2));
+    EXPECT_FALSE(d.initWithData(rgba, sizeof rgba, Texture2D::PixelFormat::RGB565, 1, 1));
+    EXPECT_EQ(d.getPixelsWide(), 0);
 }

@@ -226,6 +226,20 @@ TEST(PixelRenderer, RenderTargetsReceiveDrawingUntilPopped)
     EXPECT_EQ(target->getPixel(3, 0), Color4B(0, 0, 0, 0));
     EXPECT_EQ(at(r, 0, 0), Color4B(0, 0, 0, 255));
     EXPECT_EQ(at(r, 9, 9), kGreen);
+
+    // Stored bottom row first, clip rectangles included.
+    RefPtr<Image> bottomUp = adoptRef(new Image());
+    bottomUp->initWithSize(4, 4);
+    TargetMapping flipped;
+    flipped.bottomUp = true;
+    r.pushRenderTarget(bottomUp.get(), flipped);
+    r.pushClipRect(Rect(0, 0, 2, 2));
+    r.drawQuad(rectQuad(Rect(0, 0, 4, 4), nullptr, kBlue));
+    r.popClipRect();
+    r.popRenderTarget();
+    EXPECT_EQ(bottomUp->getPixel(1, 1), kBlue);
+    EXPECT_EQ(bottomUp->getPixel(1, 3), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(bottomUp->getPixel(3, 1), Color4B(0, 0, 0, 0));
 }
 
 TEST(PixelRenderer, RotatedQuadCoversItsShape)

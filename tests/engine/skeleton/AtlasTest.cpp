@@ -12,7 +12,7 @@ namespace {
 
 class AtlasTest : public testsupport::SkeletonFixture {};
 
-const std::vector<testsupport::AtlasRegionSpec> kRegions = {{"body", 0, 0, 8, 16, false}, {"blade", 8, 2, 4, 6, true}};
+const std::vector<testsupport::AtlasRegionDesc> kRegions = {{"body", 0, 0, 8, 16, false}, {"blade", 8, 2, 4, 6, true}};
 
 } // namespace
 

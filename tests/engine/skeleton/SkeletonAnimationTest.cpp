@@ -1,9 +1,10 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include "engine/renderer/NullRenderer.h"
-#include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 
 #include "tests/support/SkeletonFixture.h"
+#include "tests/support/SkeletonWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,6 @@ TEST_F(SkeletonAnimationTest, PlaysOnTheDirectorsFrames)
 
 TEST_F(SkeletonAnimationTest, NodesShareDataButNotPoses)
 {
-    auto atlas = Atlas::createFromFile("EFFECT/hero.atlas");
     auto data = loadHero();
     SkeletonAnimation* a = SkeletonAnimation::createWithData(data);
     SkeletonAnimation* b = SkeletonAnimation::createWithData(data);
@@ -180,4 +180,34 @@ TEST_F(SkeletonAnimationTest, PixelsOfTheSetupPose)
     EXPECT_TRUE(colorNear(pixelAt(45, 50), {255, 0, 0, 255}));   // body: the red half
     EXPECT_TRUE(colorNear(pixelAt(62, 70), {0, 255, 0, 255}));   // sword: the green half
     EXPECT_TRUE(colorNear(pixelAt(50, 80), {0, 0, 0, 255}));      // the cleared frame
+}
+
+TEST_F(SkeletonAnimationTest, RotatedRegionsAreTurnedBackUpright)
+{
+    // The page's left half is red and its right half green. Stored turned counter-clockwise,
+    // the picture's top was the left side: upright, it is red above green.
+    addResource("EFFECT/turned.atlas", testsupport::atlasText("hero.png", 16, 16, {{"turned", 0, 0, 16, 16, true}}));
+    testsupport::SkeletonWriter writer;
+    writer.bone("root", "", 0, 0).slot("s", "root", "turned").region("default", "s", "turned", 40, 40);
+    addResource("EFFECT/turned.json", writer.json());
+    SkeletonAnimation* node = SkeletonAnimation::createWithFiles("EFFECT/turned.json", "EFFECT/turned.atlas");
+    ASSERT_NE(node, nullptr);
+    node->setPosition(50, 50);
+    scene->addChild(node);
+    drawFrame();
+    EXPECT_TRUE(colorNear(pixelAt(50, 60), {255, 0, 0, 255}));
+    EXPECT_TRUE(colorNear(pixelAt(50, 40), {0, 255, 0, 255}));
+}
+
+TEST_F(SkeletonAnimationTest, FilesAreReadOnceForAllNodes)
+{
+    SkeletonAnimation* first = SkeletonAnimation::createWithFiles("EFFECT/hero.json", "EFFECT/hero.atlas");
+    ASSERT_NE(first, nullptr);
+    addResource("EFFECT/hero.json", "damaged"); // not read again
+    SkeletonAnimation* second = SkeletonAnimation::createWithFiles("EFFECT/hero.json", "EFFECT/hero.atlas");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getSkeletonData(), second->getSkeletonData());
+    // Another scale is other data; with the file now damaged it does not load.
+    EXPECT_EQ(SkeletonAnimation::createWithFiles("EFFECT/hero.json", "EFFECT/hero.atlas", 2.f), nullptr);
+    EXPECT_EQ(SkeletonDataCache::getInstance().size(), 1u);
 }

@@ -93,7 +93,8 @@ TEST_F(SkeletonJsonTest, UnknownKeysAndAttachmentKindsAreSkipped)
     const std::string json = R"({"skeleton":{"hash":"x","images":"./"},"ik":[],"bones":[{"name":"root","color":"ff0000ff",
         "transform":"normal"}],"slots":[{"name":"s","bone":"root","dark":"000000"}],
         "skins":{"default":{"s":{"m":{"type":"mesh","uvs":[]},"p":{"type":"point"}}}},
-        "animations":{"a":{"bones":{"root":{"rotate":[{"time":2,"angle":1}],"wiggle":[{}]}},"deform":{}}}})";
+        "animations":{"a":{"bones":{"root":{"rotate":[{"time":2,"angle":1}],"wiggle":[{}],
+        "translate":[{"curve":[0.2,0,0.8,1,0.2,0,0.8,1]},{"time":1}]}},"deform":{}}}})";
     auto data = SkeletonJson::readText(json, nullptr);
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->getDefaultSkin()->getAttachments().empty());
@@ -121,6 +122,7 @@ TEST_F(SkeletonJsonTest, DamagedDocumentsGiveNull)
         {"timeline of unknown bone", "{" + bones + R"(,"animations":{"a":{"bones":{"zz":{"rotate":[]}}}}})"},
         {"times going back", "{" + bones + R"(,"animations":{"a":{"bones":{"b":{"rotate":[{"time":1},{"time":0.5}]}}}}})"},
         {"negative time", "{" + bones + R"(,"animations":{"a":{"bones":{"b":{"translate":[{"time":-1}]}}}}})"},
+        {"curve of five", "{" + bones + R"(,"animations":{"a":{"bones":{"b":{"scale":[{"curve":[0,0,1,1,1]}]}}}}})"},
         {"curve of three", "{" + bones + R"(,"animations":{"a":{"bones":{"b":{"scale":[{"curve":[0,0,1]}]}}}}})"},
         {"unknown event", "{" + bones + R"(,"animations":{"a":{"events":[{"time":0,"name":"boom"}]}}})"},
         {"draw order offset outside", "{" + bones + R"(,"animations":{"a":{"drawOrder":[{"offsets":[{"slot":"s","offset":3}]}]}}})"},
@@ -133,4 +135,7 @@ TEST_F(SkeletonJsonTest, DamagedDocumentsGiveNull)
     for (std::size_t n = 0; n + 1 < good.size(); n += 7)
         EXPECT_EQ(SkeletonJson::readText(good.substr(0, n), nullptr), nullptr) << "cut at " << n;
     EXPECT_EQ(SkeletonJson::readFile("EFFECT/none.json", nullptr), nullptr);
+    // Nesting far deeper than any skeleton file is refused without parsing it.
+    EXPECT_EQ(SkeletonJson::readText(std::string(100000, '[') + std::string(100000, ']'), nullptr), nullptr);
+    EXPECT_NE(SkeletonJson::readText(R"({"bones":[{"name":"[[[[{{{{\"[["}]})", nullptr), nullptr);
 }

@@ -171,7 +171,7 @@ TEST_F(SkeletonTest, WeightedBoundingBoxBlendsItsBones)
 TEST_F(SkeletonTest, DrawOrderKeysReorderSlots)
 {
     testsupport::SkeletonWriter writer = testsupport::heroSkeleton();
-    testsupport::SkeletonWriter::AnimationSpec shuffle;
+    testsupport::SkeletonWriter::AnimationDesc shuffle;
     shuffle.name = "shuffle";
     shuffle.drawOrder = {{0.5f, {{"body", 2}}}, {1.f, {}}};
     writer.animation(shuffle);
@@ -189,4 +189,40 @@ TEST_F(SkeletonTest, DrawOrderKeysReorderSlots)
     EXPECT_EQ(names(), (std::vector<std::string>{"weapon", "hitbox", "body"}));
     animation->apply(s, 0.6f, 1.f, false, nullptr);
     EXPECT_EQ(names(), (std::vector<std::string>{"body", "weapon", "hitbox"}));
+}
+
+TEST_F(SkeletonTest, ScaleShearAndColourKeys)
+{
+    using Key = testsupport::SkeletonWriter::Key;
+    auto key = [](float time, float a, float b, const std::string& color = std::string()) {
+        Key k;
+        k.time = time;
+        k.a = a;
+        k.b = b;
+        k.color = color;
+        return k;
+    };
+    testsupport::SkeletonWriter writer = testsupport::heroSkeleton();
+    testsupport::SkeletonWriter::AnimationDesc extras;
+    extras.name = "extras";
+    extras.timelines.push_back({"arm", "scale", {key(0.f, 1.f, 1.f), key(1.f, 3.f, 1.f)}});
+    extras.timelines.push_back({"hand", "shear", {key(0.f, 0.f, 0.f), key(1.f, 0.f, 90.f)}});
+    extras.timelines.push_back({"body", "color", {key(0.f, 0, 0, "ff000080"), key(1.f, 0, 0, "0000ffff")}});
+    writer.animation(extras);
+    auto keyed = SkeletonJson::readText(writer.json(), nullptr);
+    ASSERT_NE(keyed, nullptr);
+    Skeleton s(keyed);
+    keyed->findAnimation("extras")->apply(s, -1.f, 0.5f, false, nullptr);
+    s.updateWorldTransform();
+    // Arm scaled 2 along its own x axis (which points up): the hand is 40 above the arm.
+    EXPECT_TRUE(near(Vec2(s.findBone("hand")->getWorldX(), s.findBone("hand")->getWorldY()), {10, 40}));
+    EXPECT_NEAR(s.findBone("arm")->getWorldScaleX(), 2.f, 1e-4f);
+    // The hand's y axis sheared by 45° (its x axis stays): its local (0, 10) goes through the
+    // arm (which turns its x to up, doubled, and its y to left): 10 · (-0.7071, -1.4142).
+    EXPECT_TRUE(near(s.findBone("hand")->localToWorld({10, 0}), {10, 60}));
+    EXPECT_TRUE(near(s.findBone("hand")->localToWorld({0, 10}), {2.9289f, 25.8579f}));
+    const Color4F& color = s.findSlot("body")->color;
+    EXPECT_NEAR(color.r, 0.5f, 1e-3f);
+    EXPECT_NEAR(color.b, 0.5f, 1e-3f);
+    EXPECT_NEAR(color.a, (128.f / 255.f + 1.f) / 2.f, 1e-3f);
 }
