@@ -2,21 +2,15 @@
 
 #include "qenCore/animation/AnimationData.h"
 #include "qenCore/animation/SpineAnimationData.h"
+#include "qenCore/data/EditorDataManager.h"
+#include "qenCore/scene/SceneCommonDataManager.h"
 #include "tests/support/AnimationFiles.h"
+#include "tests/support/DataFileWriters.h"
 #include "tests/support/SkeletonFixture.h"
 
 #include <gtest/gtest.h>
 
-// The editor data manager keeps the two caches this loader fills; where it is part of the
-// build, the caches are tested here with the real files.
-#if __has_include("qenCore/data/EditorDataManager.h")
-#define QEN_HAS_EDITOR_DATA_MANAGER 1
-#include "qenCore/data/EditorDataManager.h"
-#include "qenCore/scene/SceneCommonDataManager.h"
-#include "tests/support/DataFileWriters.h"
-
 #include <memory>
-#endif
 
 namespace {
 
@@ -58,7 +52,8 @@ TEST_F(AnimationFileLoaderTest, SkeletalDataIsReadAndNamedWithDurationsByAction)
     EXPECT_EQ(loader.loadSpineAnimationData("ghost"), nullptr);
 }
 
-#ifdef QEN_HAS_EDITOR_DATA_MANAGER
+// The editor data manager keeps the two caches this loader fills: tested here with the real
+// files.
 class AnimationCachesTest : public testsupport::SkeletonFixture {
 protected:
     void SetUp() override
@@ -117,6 +112,5 @@ TEST_F(AnimationCachesTest, EachFileIsReadOnceAndUnloadableFilesGiveNull)
     EXPECT_FLOAT_EQ(editor.getSpineAnimationDurationBy(1, 2), -1.f);
     EXPECT_EQ(editor.getSpineAnimationDataBy("coin"), nullptr) << "no skeleton of that name";
 }
-#endif
 
 } // namespace
