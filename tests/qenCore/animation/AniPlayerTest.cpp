@@ -1,5 +1,6 @@
 #include "qenCore/animation/AniPlayer.h"
 
+#include "qenCore/action/GameActionServices.h"
 #include "qenCore/animation/AniPlayerCreator.h"
 #include "qenCore/animation/ClipAniPlayer.h"
 #include "qenCore/animation/SpineAniPlayer.h"
@@ -125,6 +126,44 @@ TEST_F(AniPlayerTest, ResetAnimationToTheOtherKind)
     facade->setPlayOverFunction([](void*) {});
     facade->resetAnimation(id(kCoin));
     EXPECT_EQ(facade->getPlayerType(), cc::BaseAniPlayer::PlayerTypeClip) << "an empty facade takes a new player";
+}
+
+// What the pieces do: play one action once, then, from the play-over function, loop another.
+TEST_F(AniPlayerTest, PlayOnceThenLoopAnotherFromThePlayOverFunction)
+{
+    for (int kind : {kCoin, kHero}) {
+        cc::AniPlayer* facade = cc::AniPlayer::create(id(kind, 1, cc::AniPlayOnce));
+        ASSERT_NE(facade, nullptr);
+        scene->addChild(facade);
+        cc::BaseAniPlayer* player = facade->getPlayer();
+        int ends = 0;
+        facade->setPlayOverFunction([&](void*) {
+            ++ends;
+            player->setActionID(0, true, 0);
+            player->setPlayState(cc::AniPlayLoop, true);
+        });
+        director().runFrames(200);
+        EXPECT_EQ(ends, 1) << kind;
+        EXPECT_EQ(player->getActionID(), 0) << kind;
+        EXPECT_EQ(player->getPlayState(), cc::AniPlayLoop) << kind;
+        EXPECT_FALSE(player->isPlayOver()) << kind;
+        facade->removeFromParent();
+    }
+}
+
+// The data-driven actions reach the players through their late-bound services; the default
+// ones make a facade playing once and report it with the facade.
+TEST_F(AniPlayerTest, DefaultActionServicesMakePlayOncePlayers)
+{
+    cc::GameActionServices& services = cc::GameActionServices::get();
+    EXPECT_EQ(services.createAnimationPlayer("ghost", 0, nullptr), nullptr);
+    std::vector<engine::Node*> played;
+    engine::Node* player = services.createAnimationPlayer("coin", 0, [&](engine::Node* node) { played.push_back(node); });
+    ASSERT_NE(dynamic_cast<cc::AniPlayer*>(player), nullptr);
+    scene->addChild(player);
+    EXPECT_EQ(static_cast<cc::AniPlayer*>(player)->getPlayer()->getPlayState(), cc::AniPlayOnce);
+    director().runFrames(20);
+    EXPECT_EQ(played, std::vector<engine::Node*>{player});
 }
 
 TEST_F(AniPlayerTest, CloneKeepsScaleAndRotation)
