@@ -44,9 +44,14 @@ void GameActionDataManager::initWithFile(const std::string& path)
         engine::log(engine::LogLevel::Error, kLogTag, "LoadFile :%s Failed!", path.c_str());
         return;
     }
+    initWithStream(stream, path);
+}
+
+void GameActionDataManager::initWithStream(InputStream& stream, const std::string& source)
+{
     if (!readTypes(stream) || !readEntries(stream)) {
         engine::log(engine::LogLevel::Error, kLogTag, "gameaction file %s is damaged at byte %zu; kept %zu entries",
-                    path.c_str(), stream.position(), _entries.size());
+                    source.c_str(), stream.position(), _entries.size());
     }
     releaseReverseMaps();
 }
