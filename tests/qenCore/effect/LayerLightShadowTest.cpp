@@ -1,7 +1,10 @@
 #include "qenCore/effect/LayerLightShadow.h"
 
+#include "engine/2d/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PictureWriter.h"
+#include "tests/support/RenderingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,31 @@ TEST_F(LayerLightShadowTest, LightsAreKeptOnceAndFadingLightsLeaveAfterTheFrame)
     EXPECT_EQ(layer->getFadeLightCount(), 1u);
     director().stepFrame();
     EXPECT_EQ(layer->getFadeLightCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+class LayerLightShadowPixels : public testsupport::RenderingTest {};
+
+TEST_F(LayerLightShadowPixels, LightsCutTheDarkness)
+{
+    const engine::Color4B red(255, 0, 0, 255);
+    addResource("light.png", testsupport::pngBytes(*testsupport::solidImage(4, 4, engine::Color4B(255, 255, 255, 255))));
+    engine::Sprite* ground = engine::Sprite::createWithTexture(testsupport::textureOf(testsupport::solidImage(100, 100, red)));
+    ground->setPosition(engine::Vec2(50.f, 50.f));
+    scene->addChild(ground);
+    cc::LayerLightShadow* layer = cc::LayerLightShadow::create(engine::Size(100.f, 100.f), "light.png");
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    layer->addFixedLight(1, engine::Vec2(50.f, 50.f)); // 4 x (5 + f) by 4 x (9 + f) points
+    layer->refresh();
+    drawFrame();
+    EXPECT_TRUE(testsupport::colorNear(pixelAt(50.f, 50.f), red));
+    EXPECT_TRUE(testsupport::colorNear(pixelAt(50.f, 65.f), red));
+    EXPECT_TRUE(testsupport::colorNear(pixelAt(5.f, 5.f), engine::Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(testsupport::colorNear(pixelAt(80.f, 50.f), engine::Color4B(0, 0, 0, 255)));
 }
 
 } // namespace
