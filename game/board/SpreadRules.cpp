@@ -1,5 +1,6 @@
 #include "game/board/SpreadRules.h"
 
+#include "game/board/ILevelContext.h"
 #include "game/board/NeighbourDamage.h"
 #include "game/board/PieceKindRules.h"
 
@@ -52,6 +53,12 @@ bool uncollectSpreadGoal(std::vector<LevelTarget>& targets, CandyAndTargetID id)
         any = true;
     }
     return any;
+}
+
+void uncollectSpreadGoal(ILevelContext& level, CandyAndTargetID id)
+{
+    uncollectSpreadGoal(level.targets(), id);
+    level.updateTargetInfo();
 }
 
 } // namespace SpreadRules

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class ILevelContext;
+
 // Where spreading obstacles grow (the end-of-turn rules decide when they are asked).
 namespace SpreadRules {
 
@@ -25,6 +27,8 @@ std::vector<CellPos> infectionCandidates(const IBoardView& board, CellPos source
 // A spread ice floor or rock un-collects one of its goal: every goal with `id` gets
 // collected = min(needed, collected) - 1 (it may go below 0). Returns whether any goal had it.
 bool uncollectSpreadGoal(std::vector<LevelTarget>& targets, CandyAndTargetID id);
+// The same on the level's goals, then the goal display is redrawn.
+void uncollectSpreadGoal(ILevelContext& level, CandyAndTargetID id);
 
 // A piece that has a colour and whose cell has no top or a
 // stick: what rock growth and infection may take.

@@ -4,6 +4,8 @@
 #include "game/board/ILevelContext.h"
 #include "game/board/PieceKindRules.h"
 
+#include <algorithm>
+
 namespace WalkerRules {
 
 namespace {
@@ -86,7 +88,43 @@ std::vector<Decision> planTurn(const IBoardView& board)
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 9; ++col)
             if (CandyId::isWalker(board.pieceAt(row, col))) out.push_back(decide(board, {row, col}));
+
+    // A walker that stays put holds its cell: whoever walks into it waits too, and so on
+    // back along the chain.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (Decision& d : out) {
+            if (d.move != Move::Walk || d.pushesPiece) continue;
+            const auto ahead = std::find_if(out.begin(), out.end(), [&d](const Decision& o) { return o.from == d.to; });
+            if (ahead != out.end() && ahead->move != Move::Walk) {
+                d.move = Move::Wait;
+                changed = true;
+            }
+        }
+    }
     return out;
+}
+
+void applyTurn(BoardGrid& board, const std::vector<Decision>& decisions, ILevelContext& level)
+{
+    struct Landing {
+        CellPos to;
+        CandyAndTargetID id;
+    };
+    std::vector<Landing> landings;
+    for (const Decision& d : decisions) {
+        if (d.move != Move::Walk) continue;
+        landings.push_back({d.to, board.pieceAt(d.from)});
+        if (d.pushesPiece) landings.push_back({d.pushTo, board.pieceAt(d.to)});
+    }
+    for (const Decision& d : decisions) {
+        if (d.move != Move::Walk) continue;
+        board.setPiece(d.from.row, d.from.col, 0);
+        if (d.pushesPiece) board.setPiece(d.to.row, d.to.col, 0);
+    }
+    for (const Landing& l : landings) board.setPiece(l.to.row, l.to.col, l.id);
+    for (const Decision& d : decisions)
+        if (d.move == Move::Fail) showFail(level);
 }
 
 engine::Vec2 failMovePos(int direction)

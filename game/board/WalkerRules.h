@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class BoardGrid;
 class ILevelContext;
 
 // The decisions of walkers (ElfBoxSprite) that need no sprite. A walker walks one cell
@@ -34,8 +35,15 @@ struct Decision {
 Decision decide(const IBoardView& board, CellPos walker);
 
 // The walkers of a board in row-major order, each with its decision on the board as it
-// stands before any of them moves (the moves only land after their step time).
+// stands before any of them moves (the moves only land after their step time). A walker
+// that would walk into the cell of a walker that does not walk this turn waits instead,
+// so two walkers never end a turn on one cell.
 std::vector<Decision> planTurn(const IBoardView& board);
+
+// The board once every move of a turn has landed: walkers on their new cells, pushed
+// pieces behind them, all moved side by side. A failing walker stays where it is (its
+// half-cell move is only shown) and reports the loss to `level`.
+void applyTurn(BoardGrid& board, const std::vector<Decision>& decisions, ILevelContext& level);
 
 // From the walker's cell, against its cell's flow direction, to the board edge: false as
 // soon as a cell has a top or is not movable. A cell without flow direction looks at no

@@ -2,6 +2,8 @@
 
 #include "game/board/BoardGrid.h"
 
+#include "tests/support/HeadlessLevelContext.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +69,12 @@ TEST(SpreadRules, SpreadUncollectsItsGoalAndMayGoBelowZero)
     uncollectSpreadGoal(goals, 40);
     EXPECT_EQ(goals[0].collected, -1);
     EXPECT_FALSE(uncollectSpreadGoal(goals, 90));
+
+    testsupport::HeadlessLevelContext level;
+    level.goals = {{90, 6, 2}};
+    uncollectSpreadGoal(level, 90);
+    EXPECT_EQ(level.goals[0].collected, 1);
+    EXPECT_EQ(level.targetInfoUpdates, 1);
 }
 
 } // namespace

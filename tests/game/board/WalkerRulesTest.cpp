@@ -140,3 +140,49 @@ TEST(WalkerRules, CreationCellIsRecordedOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WalkerRulesTurn, AChainWalksTogetherAndThePieceEndsBehindIt)
+{
+    BoardGrid board = boardFlowingDown();
+    board.setPiece(3, 4, 300);
+    board.setPiece(4, 4, 301);
+    board.setPiece(5, 4, 2);
+    testsupport::HeadlessLevelContext level;
+    applyTurn(board, planTurn(board), level);
+    EXPECT_EQ(board.pieceAt(3, 4), 2);
+    EXPECT_EQ(board.pieceAt(4, 4), 300);
+    EXPECT_EQ(board.pieceAt(5, 4), 301);
+    EXPECT_FALSE(level.isLevelOver());
+}
+
+TEST(WalkerRulesTurn, AWalkerNeverWalksOntoAWaitingWalker)
+{
+    BoardGrid board = boardFlowingDown();
+    board.setPiece(3, 4, 300);
+    board.setPiece(4, 4, 301);
+    board.setPiece(5, 4, 12); // the front walker faces a block
+    const std::vector<Decision> plan = planTurn(board);
+    ASSERT_EQ(plan.size(), 2u);
+    EXPECT_EQ(plan[0].move, Move::Wait);
+    EXPECT_EQ(plan[1].move, Move::Wait);
+    testsupport::HeadlessLevelContext level;
+    applyTurn(board, plan, level);
+    EXPECT_EQ(board.pieceAt(3, 4), 300);
+    EXPECT_EQ(board.pieceAt(4, 4), 301);
+}
+
+TEST(WalkerRulesTurn, TwoFailingWalkersOpenOneLoss)
+{
+    BoardGrid board = boardFlowingDown();
+    board.setPiece(8, 1, 300);
+    board.setPiece(8, 6, 302);
+    testsupport::HeadlessLevelContext level;
+    applyTurn(board, planTurn(board), level);
+    EXPECT_EQ(level.lossReports, 2);
+    EXPECT_EQ(level.openedForms.size(), 1u);
+    EXPECT_EQ(board.pieceAt(8, 1), 300);
+}
+
+} // namespace
