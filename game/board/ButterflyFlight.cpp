@@ -4,8 +4,6 @@
 
 #include "qenCore/tools/Math.h"
 
-#include "engine/platform/Random.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -85,11 +83,17 @@ float turnTime(float unit, float angleDegrees)
     return std::fabs(angleDegrees) > 80.f ? 1.3f * unit : unit;
 }
 
-engine::Vec2 randomControlPoint(engine::Vec2 start, engine::Vec2 target)
+float refreshInterval(float flightTime, std::size_t pointCount)
 {
-    const float sx = static_cast<float>(engine::Random::next() % 9) * 0.1f;
-    const float sy = static_cast<float>(engine::Random::next() % 9) * 0.1f;
-    return {start.x + (target.x - start.x) * sx, start.y + (target.y - start.y) * sy};
+    return pointCount == 0 ? flightTime : flightTime / static_cast<float>(pointCount);
+}
+
+engine::Vec2 targetPointFor(const IBoardView& board, CellPos target, engine::Vec2 current)
+{
+    if (board.hasPiece(target.row, target.col) || board.coverAt(target.row, target.col) != 0
+        || board.floorAt(target.row, target.col) != 0)
+        return cellCentre(target.row, target.col);
+    return current;
 }
 
 bool carriesGoldFrom(const CellInfo& start)

@@ -44,14 +44,17 @@ std::vector<engine::Vec2> flightPoints(int track, engine::Vec2 pos, engine::Vec2
 float raisedFlightUnit(float unit);
 // A curved flight lasts unit x points, at least kMinFlightTime.
 float curvedFlightTime(float unit, std::size_t pointCount);
+// The straight flight's control points come from PieceFlight::randomControlPoint.
 // A straight flight's curve lasts 3 units (after the turn of one unit towards the target).
 constexpr float straightFlightTime(float unit) { return 3.f * unit; }
+// How often a curved flight turns towards its next point: flight time / number of points.
+float refreshInterval(float flightTime, std::size_t pointCount);
 // A turn towards the next point takes one unit, 1.3 units when the angle is beyond +-80.
 float turnTime(float unit, float angleDegrees);
 
-// The moving control point of a curved flight to a target: start + (target - start)
-// scaled by (lrand48() mod 9) x 0.1 on each axis, x drawn first.
-engine::Vec2 randomControlPoint(engine::Vec2 start, engine::Vec2 target);
+// Where the butterfly aims: the centre of the target cell when it holds a piece, a cover
+// or a floor; `current` otherwise.
+engine::Vec2 targetPointFor(const IBoardView& board, CellPos target, engine::Vec2 current);
 
 // A butterfly taking off from a golden floor carries it to its target.
 bool carriesGoldFrom(const CellInfo& start);

@@ -1,5 +1,7 @@
 #include "game/board/ChargeCoverState.h"
 
+#include "game/board/PieceState.h"
+
 #include "engine/platform/Random.h"
 
 #include <cstddef>
@@ -34,7 +36,7 @@ ChargeCoverState::Release ChargeCoverState::energesis(const IBoardView& board, C
             const CellInfo* cell = board.cellAt(row, col);
             const CandyAndTargetID piece = board.pieceAt(row, col);
             if (!cell || !CandyId::isNormalColor(piece) || piece == _copyType) continue;
-            if (board.pieceStateAt(row, col) != 0 || !cell->isMovable()) continue;
+            if (board.pieceStateAt(row, col) != PieceState::Idle || !cell->isMovable()) continue;
             if (cell->topId != 0 && !CandyId::isStick(cell->topId)) continue;
             _releaseCells.push_back({row, col});
         }
@@ -50,7 +52,7 @@ ChargeCoverState::Release ChargeCoverState::energesis(const IBoardView& board, C
 std::optional<CellPos> ChargeCoverState::nextReleaseTarget(const IBoardView& board) const
 {
     for (auto it = _releaseCells.rbegin(); it != _releaseCells.rend(); ++it)
-        if (board.hasPiece(it->row, it->col) && board.pieceStateAt(it->row, it->col) == 0) return *it;
+        if (board.hasPiece(it->row, it->col) && board.pieceStateAt(it->row, it->col) == PieceState::Idle) return *it;
     return std::nullopt;
 }
 

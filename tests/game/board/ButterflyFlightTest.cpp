@@ -1,6 +1,7 @@
 #include "game/board/ButterflyFlight.h"
 
 #include "game/board/BoardGrid.h"
+#include "game/board/PieceFlight.h"
 
 #include "qenCore/tools/Math.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -117,6 +119,31 @@ TEST(ButterflyFlight, TrackPointsAndFlightTimes)
     EXPECT_FLOAT_EQ(straightFlightTime(0.5f), 1.5f);
     EXPECT_FLOAT_EQ(turnTime(0.5f, 80.f), 0.5f);
     EXPECT_FLOAT_EQ(turnTime(0.5f, -81.f), 0.65f);
+    EXPECT_FLOAT_EQ(refreshInterval(2.0f, 4), 0.5f);
+}
+
+TEST(ButterflyFlight, AimsAtTheTargetCellWhenSomethingIsThere)
+{
+    BoardGrid board;
+    const Vec2 current(1.f, 2.f);
+    EXPECT_EQ(targetPointFor(board, {2, 3}, current), current);
+    board.setFloor(2, 3, 40);
+    EXPECT_EQ(targetPointFor(board, {2, 3}, current), cellCentre(2, 3));
+    board.setFloor(2, 3, 0);
+    board.setCover(2, 3, 120);
+    EXPECT_EQ(targetPointFor(board, {2, 3}, current), cellCentre(2, 3));
+}
+
+TEST(ButterflyFlight, CopyFlightTimesAddUpToThreeTenths)
+{
+    engine::Random::seed(4);
+    for (int i = 0; i < 40; ++i) {
+        const float t = PieceFlight::copyFlightTime(1.2f);
+        const float steps = (t - 1.2f) / 0.1f;
+        EXPECT_NEAR(steps, std::round(steps), 1e-3);
+        EXPECT_GE(t, 1.2f - 1e-6f);
+        EXPECT_LE(t, 1.5f + 1e-5f);
+    }
 }
 
 TEST(ButterflyFlight, RaisedUnitAndControlPointStayInTheirRanges)
@@ -126,7 +153,7 @@ TEST(ButterflyFlight, RaisedUnitAndControlPointStayInTheirRanges)
         const float unit = raisedFlightUnit(kFlightUnit);
         EXPECT_GE(unit, 0.51f - 1e-6f);
         EXPECT_LE(unit, 0.55f + 1e-6f);
-        const Vec2 c = randomControlPoint({0.f, 0.f}, {100.f, -50.f});
+        const Vec2 c = PieceFlight::randomControlPoint({0.f, 0.f}, {100.f, -50.f});
         EXPECT_GE(c.x, 0.f);
         EXPECT_LE(c.x, 80.f + 1e-3f);
         EXPECT_LE(c.y, 0.f);
@@ -137,7 +164,7 @@ TEST(ButterflyFlight, RaisedUnitAndControlPointStayInTheirRanges)
     const long dx = engine::Random::next() % 9;
     const long dy = engine::Random::next() % 9;
     engine::Random::seed(5);
-    const Vec2 c = randomControlPoint({10.f, 10.f}, {110.f, 210.f});
+    const Vec2 c = PieceFlight::randomControlPoint({10.f, 10.f}, {110.f, 210.f});
     EXPECT_NEAR(c.x, 10.f + 100.f * 0.1f * static_cast<float>(dx), 1e-3);
     EXPECT_NEAR(c.y, 10.f + 200.f * 0.1f * static_cast<float>(dy), 1e-3);
 }
