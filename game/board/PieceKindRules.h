@@ -73,7 +73,7 @@ struct HitOutcome {
     CellField field = CellField::None;  // the cell field written, and its new value
     CandyAndTargetID fieldValue = 0;
     const char* sound = nullptr;        // the kind's own sound for this hit, or null
-    bool scorePopup = false;            // plain and special pieces show their (capped) score
+    bool scorePopup = false;            // plain and special pieces show their capped score unless 0
     bool damagesNeighbours = false;     // deleteOthers: neighbour blocks, own floor, neighbour covers
     bool randomDeathVariant = true;     // the death animation picks one of three variants
     bool shakesAndRipples = false;      // a bomb shakes the scene and ripples its neighbours
@@ -108,6 +108,9 @@ HitOutcome hit(const HitContext& context);
 constexpr int creditedScore(int score) { return score > kMaxCreditedScore ? kMaxCreditedScore : score; }
 // The colour of a score popup for an id, by the id's colour; ids without one are (231, 56, 56).
 engine::Color3B scoreColorOf(CandyAndTargetID id);
+
+// Whether a destroyed piece plays its element's death sound: plain colours 1-6 are silent.
+constexpr bool playsDeathSound(CandyAndTargetID id) { return !CandyId::isNormalColor(id); }
 
 // The special a butterfly sets off when it carries an effect (1 horizontal line,
 // 2 vertical line, 3 bomb) of `color`; 0 for effect 0 or an unknown code.

@@ -260,6 +260,12 @@ TEST(PieceKindRules, ScoreIsCappedAtNineHundred)
     EXPECT_EQ(creditedScore(0), 0);
 }
 
+TEST(PieceKindRules, OnlyPlainColoursDieSilently)
+{
+    for (CandyAndTargetID id : {1, 6}) EXPECT_FALSE(playsDeathSound(id));
+    for (CandyAndTargetID id : {51, 80, 12, 300, 420, 40}) EXPECT_TRUE(playsDeathSound(id));
+}
+
 TEST(PieceKindRules, ScorePopupColoursFollowThePieceColour)
 {
     EXPECT_EQ(scoreColorOf(1), engine::Color3B(236, 51, 45));
