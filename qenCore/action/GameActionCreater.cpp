@@ -95,6 +95,7 @@ std::shared_ptr<const ActionData> parametersOf(const ActionData& data)
 {
     auto parameters = std::make_shared<ActionData>();
     parameters->typeId = data.typeId;
+    parameters->parameterCount = data.parameterCount;
     parameters->findIndices = data.findIndices;
     return parameters;
 }

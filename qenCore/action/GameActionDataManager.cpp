@@ -5,6 +5,8 @@
 #include "qenCore/data/InputStream.h"
 #include "qenCore/tools/Tools.h"
 
+#include <algorithm>
+
 namespace cc {
 
 namespace {
@@ -44,9 +46,14 @@ void GameActionDataManager::initWithFile(const std::string& path)
         engine::log(engine::LogLevel::Error, kLogTag, "LoadFile :%s Failed!", path.c_str());
         return;
     }
+    initWithStream(stream, path);
+}
+
+void GameActionDataManager::initWithStream(InputStream& stream, const std::string& source)
+{
     if (!readTypes(stream) || !readEntries(stream)) {
         engine::log(engine::LogLevel::Error, kLogTag, "gameaction file %s is damaged at byte %zu; kept %zu entries",
-                    path.c_str(), stream.position(), _entries.size());
+                    source.c_str(), stream.position(), _entries.size());
     }
     releaseReverseMaps();
 }
@@ -110,12 +117,14 @@ bool GameActionDataManager::readRecord(InputStream& stream, ActionData& data, in
 
     const int count = stream.ReadJInt16();
     if (count < 0 || stream.failed()) return false;
-    // An unknown type id has no kinds: its parameters read no bytes and keep find index 0.
+    // Positions past the type's kinds (all of them for a type id the table lacks) read no
+    // bytes and keep find index 0.
     const SourceActionType* type = getType(data.typeId);
-    data.findIndices.assign(static_cast<std::size_t>(count), 0);
-    for (int i = 0; i < count; ++i) {
-        const int kind = type ? (*type)[i] : -1;
-        data.findIndices[static_cast<std::size_t>(i)] = readValue(stream, kind);
+    data.parameterCount = static_cast<std::size_t>(count);
+    const std::size_t declared = std::min(data.parameterCount, type ? type->kinds.size() : 0);
+    data.findIndices.assign(declared, 0);
+    for (std::size_t i = 0; i < declared; ++i) {
+        data.findIndices[i] = readValue(stream, type->kinds[i]);
         if (stream.failed()) return false;
     }
 

@@ -52,6 +52,8 @@ public:
     // nothing. A file cut short (or with a negative count) keeps the types and the entries
     // read completely before the damage and logs that the file is damaged.
     void initWithFile(const std::string& path);
+    // The same from a stream already loaded; `source` names it in the damage message.
+    void initWithStream(InputStream& stream, const std::string& source);
     // Reads one action record and its children into `data` (false when the stream ran out).
     bool readActionData(InputStream& stream, ActionData& data);
 

@@ -208,6 +208,13 @@ protected:
     }
 };
 
+TEST_F(GameActionCallbacks, EachOfTheSixtyFourTypesHasABuilder)
+{
+    for (int type = 0; type < 64; ++type) EXPECT_TRUE(manager.hasActionCreaterFunc(type)) << type;
+    EXPECT_FALSE(manager.hasActionCreaterFunc(64));
+    EXPECT_FALSE(manager.hasActionCreaterFunc(-1));
+}
+
 TEST_F(GameActionCallbacks, CustomHandlerGetsTheId)
 {
     loadEntries({record(43, {File::int32(7)})});

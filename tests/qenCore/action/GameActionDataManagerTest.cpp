@@ -337,6 +337,19 @@ TEST_F(GameActionDataManagerTest, BadAndShortFiles)
     ASSERT_EQ(data.findIndices.size(), 2u);
     EXPECT_EQ(data.findIndex(0), 0);
     EXPECT_EQ(manager.getIntDataByFindIndex(data.findIndex(1)), 4);
+
+    // A parameter count far past the type's kinds reads no bytes and stores nothing for them.
+    testsupport::BigEndianWriter w;
+    w.WriteJInt16(1).WriteStringUTF8("t").WriteJInt16(0);
+    w.WriteJInt16(1).WriteInt8(0).WriteJInt16(1).WriteJInt16(0).WriteJInt16(32767).WriteJInt16(0);
+    manager.clear(false);
+    load(w.str());
+    ASSERT_EQ(manager.getEntryCount(), 1u);
+    const cc::ActionData& wide = manager.getEntry(0)->action;
+    EXPECT_EQ(wide.parameterCount, 32767u);
+    EXPECT_TRUE(wide.findIndices.empty());
+    EXPECT_EQ(wide.findIndex(100), 0);
+    EXPECT_EQ(wide.findIndex(40000), -1);
 }
 
 TEST_F(GameActionDataManagerTest, MissingFileLoadsNothing)
