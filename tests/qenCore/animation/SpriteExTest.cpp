@@ -1,8 +1,10 @@
 #include "qenCore/animation/SpriteEx.h"
 
+#include "engine/2d/Camera.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/NullRenderer.h"
 #include "engine/renderer/TextureCache.h"
 #include "qenCore/effect/ShaderManager.h"
 #include "tests/support/PictureWriter.h"
@@ -50,6 +52,36 @@ TEST_F(SpriteExTest, CustomShaderStateIsKeptWhileTheNameStays)
     sprite->setTextureWithCustomGLShader(texture.get(), "missing.fsh");
     EXPECT_EQ(sprite->getGLProgramState(), state) << "an unreadable shader keeps the old one";
     ShaderManager::getInstance().clear();
+}
+
+// Another camera draws the sprite only while its projected extent meets the visible area.
+TEST_F(SpriteExTest, OtherCamerasCullByTheProjectedExtent)
+{
+    engine::NullRenderer recorder;
+    director().setRenderer(&recorder);
+    engine::Camera* camera = engine::Camera::create();
+    camera->setCameraFlag(engine::CameraFlag::USER1);
+    scene->addChild(camera);
+    cc::SpriteEx* sprite = cc::SpriteEx::create();
+    sprite->setTextureWithCustomGLShader(nullptr, "");
+    sprite->setTextureRect(engine::Rect(0, 0, 2, 2));
+    sprite->setScale(10.f);
+    sprite->setCameraMask(static_cast<unsigned short>(engine::CameraFlag::USER1));
+    sprite->setName("culled");
+    scene->addChild(sprite);
+
+    struct Row {
+        float x, y;
+        bool drawn;
+    };
+    const Row rows[] = {{50, 50, true}, {-5, 50, true} /* half in view */, {-20, 50, false}, {50, 200, false}};
+    for (const Row& row : rows) {
+        sprite->setPosition(row.x, row.y);
+        director().stepFrame();
+        EXPECT_EQ(recorder.getDrawnNames(), row.drawn ? std::vector<std::string>{"culled"} : std::vector<std::string>{})
+            << row.x << ", " << row.y;
+    }
+    director().setRenderer(&renderer);
 }
 
 } // namespace
