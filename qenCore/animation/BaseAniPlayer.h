@@ -43,8 +43,8 @@ public:
     // pointer is the player (clip, at the end), null (clip, stopped) or the skeleton's track
     // entry (skeletal).
     using PlayOverFunction = std::function<void(void*)>;
-    // Gives the skin to show for a language check; the skin name is passed to it.
-    using I18nFunction = std::function<bool(const std::string& skinName)>;
+    // The language check: maps an image path to the current language's picture.
+    using I18nFunction = std::function<std::string(const std::string& imagePath)>;
     using Polygon = std::vector<engine::Vec2>;
 
     // A clip player when "ANIMATION/<file>.actor" exists for the animation's file name,
@@ -115,6 +115,8 @@ public:
     virtual void setCustomBlendFunc(const engine::BlendFunc& blend);
     virtual void setPlayRate(float rate) { _tickIncrement = rate; }
     virtual float getPlayRate() const { return _tickIncrement; }
+    // Clip player: image paths pass through the function; skeletal player: the skin of that
+    // name is shown when the name is not empty.
     virtual void setI18nFunc(I18nFunction /*function*/, const std::string& /*skinName*/) {}
     virtual std::vector<Polygon> getCollisionPolygons(const std::string& /*name*/) const { return {}; }
 

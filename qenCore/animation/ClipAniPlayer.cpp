@@ -19,21 +19,6 @@ namespace cc {
 
 bool ClipAniPlayer::sUseAntialiasTextures_ = true;
 
-namespace {
-
-ClipAniPlayer::ImagePathTranslation& imagePathTranslation()
-{
-    static ClipAniPlayer::ImagePathTranslation translation;
-    return translation;
-}
-
-} // namespace
-
-void ClipAniPlayer::setImagePathTranslation(ImagePathTranslation translation)
-{
-    imagePathTranslation() = std::move(translation);
-}
-
 ClipAniPlayer::~ClipAniPlayer() = default;
 
 ClipAniPlayer* ClipAniPlayer::create(int classId, int actionId, int stepId, bool selfUpdate, AniPlayState state,
@@ -283,8 +268,8 @@ void ClipAniPlayer::rebuildIfDirty()
         if (!image)
             continue;
         std::string path = image->fullPath;
-        if (imagePathTranslation())
-            path = imagePathTranslation()(path);
+        if (_imagePathTranslation)
+            path = _imagePathTranslation(path);
         const int mask = scenes.getImageMaskByName(path);
         const auto suit = _suitChanges.find(module->imageIndex);
         if (suit != _suitChanges.end() && _data->isSuitIDVaild(module->imageIndex, suit->second))
@@ -324,6 +309,12 @@ void ClipAniPlayer::rebuildIfDirty()
             pool.second.sprites[i]->setVisible(false);
         pool.second.used = 0;
     }
+}
+
+void ClipAniPlayer::setI18nFunc(I18nFunction function, const std::string&)
+{
+    _imagePathTranslation = std::move(function);
+    _dirty = true;
 }
 
 void ClipAniPlayer::setFlippedX(bool flipped)

@@ -32,8 +32,6 @@ class ClipAniPlayer : public BaseAniPlayer {
 public:
     // Called for every sprite set up: (image path, sprite, player).
     using SpriteCallback = std::function<void(const std::string& imagePath, SpriteEx* sprite, ClipAniPlayer* player)>;
-    // Gives the image path to use for a stored one.
-    using ImagePathTranslation = std::function<std::string(const std::string& imagePath)>;
     using OverlayCreator = std::function<SpriteEx*(ClipAniPlayer* player)>;
     using OverlayUpdater = std::function<void(SpriteEx* source, SpriteEx* overlay)>;
 
@@ -53,8 +51,6 @@ public:
 
     // Smooth (true) or nearest filtering for every texture the clip players use.
     static bool sUseAntialiasTextures_;
-    // Class-wide translation of image paths before they are loaded; empty for none.
-    static void setImagePathTranslation(ImagePathTranslation translation);
 
     const std::shared_ptr<AnimationData>& getAnimationData() const { return _data; }
     const std::vector<SpriteEx*>& getSpritePool() const { return _sprites; }
@@ -89,6 +85,8 @@ public:
     bool isKeyFrameCustomZoneDataExist(int action, int step, int key) const override;
     engine::Rect getAttackBox() const override;
     engine::Rect getCollisionBox() const override;
+    // Image paths pass through `function` (the language check) from the next rebuild.
+    void setI18nFunc(I18nFunction function, const std::string& skinName) override;
 
     // The fragment shader every pool sprite draws with (empty: the engine's program); each
     // sprite gets its own program state of it.
@@ -135,6 +133,7 @@ protected:
     std::vector<SpriteEx*> _sprites; // children of the player
     std::string _shaderName;
     SpriteCallback _spriteCallback;
+    I18nFunction _imagePathTranslation;
     std::map<int, OverlayCreator> _overlayCreators;
     std::map<int, std::vector<OverlayUpdater>> _overlayUpdaters;
     std::map<int, std::vector<OverlayUpdater>> _lateOverlayUpdaters;

@@ -285,6 +285,12 @@ TEST_F(ClipAniPlayerTest, SuitsBlendingAndMissingImages)
     EXPECT_EQ(pool[0]->getBlendFunc(), (engine::BlendFunc{engine::gl::ONE, engine::gl::ONE}));
     EXPECT_EQ(pool[1]->getBlendFunc(), (engine::BlendFunc{engine::gl::SRC_ALPHA, engine::gl::ONE})) << "additive first";
 
+    // The language check maps the stored path before the suit is applied.
+    player->setI18nFunc([](const std::string& path) { return path == "vfs/glow.png" ? "vfs/en/glow.png" : path; }, "en");
+    paths.clear();
+    player->advance();
+    EXPECT_EQ(paths, (std::vector<std::string>{"vfs/coin_gold.png", "vfs/en/glow.png"}));
+
     player->setSuitChange(0, -1);
     EXPECT_EQ(player->getSuitChangeID(0), -1);
     player->setSuitChange(0, 3);

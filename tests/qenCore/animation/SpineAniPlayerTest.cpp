@@ -182,6 +182,18 @@ TEST_F(SpineAniPlayerTest, ResetToOtherDataAfterThePassAndSameDataAtOnce)
     EXPECT_EQ(player->getSkeletonNode()->getCurrent(0)->getAnimation().getName(), "walk");
 }
 
+TEST_F(SpineAniPlayerTest, LanguageCheckShowsTheNamedSkin)
+{
+    addHeroSide();
+    cc::SpineAniPlayer* player = hero(kWalk, cc::AniPlayLoop);
+    const engine::Skin* before = player->getSkeletonNode()->getSkeleton()->getSkin();
+    player->setI18nFunc([](const std::string& path) { return path; }, "");
+    EXPECT_EQ(player->getSkeletonNode()->getSkeleton()->getSkin(), before) << "no name: the skin stays";
+    player->setI18nFunc([](const std::string& path) { return path; }, "gold");
+    ASSERT_NE(player->getSkeletonNode()->getSkeleton()->getSkin(), nullptr);
+    EXPECT_EQ(player->getSkeletonNode()->getSkeleton()->getSkin()->getName(), "gold");
+}
+
 TEST_F(SpineAniPlayerTest, NoSkeletonWithoutData)
 {
     EXPECT_EQ(cc::SpineAniPlayer::create(kGhost, 0, 0, true, cc::AniPlayLoop, cc::AniPlayForward), nullptr);
