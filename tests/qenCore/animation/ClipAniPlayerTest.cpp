@@ -298,6 +298,49 @@ TEST_F(ClipAniPlayerTest, SuitsBlendingAndMissingImages)
     EXPECT_EQ(player->getSuitChangeID(0), -1);
 }
 
+// Overlay sprites of an image mask (every image has mask -1 here) are made on demand, pooled
+// and reused; those a frame does not take are hidden.
+TEST_F(ClipAniPlayerTest, OverlaysArePooledPerMask)
+{
+    ActorFile file;
+    file.addImage("coin.png");
+    file.addModule(0, 0, 0, 4, 4);
+    file.addFrame({{0, 0}, {0, 0, 4, 0}});
+    file.addFrame({{0, 0}});
+    ActorFile::Step first, second;
+    second.frame = 1;
+    file.addAction({first, second});
+    addCoin(file);
+
+    cc::ClipAniPlayer* player = coin();
+    int made = 0;
+    std::vector<std::string> updates;
+    player->setOverlayCreator(-1, [&](cc::ClipAniPlayer* owner) {
+        EXPECT_EQ(owner, player);
+        ++made;
+        return cc::SpriteEx::create();
+    });
+    player->addLateOverlayUpdater(-1, [&](cc::SpriteEx*, cc::SpriteEx*) { updates.push_back("late"); });
+    player->addOverlayUpdater(-1, [&](cc::SpriteEx* source, cc::SpriteEx* overlay) {
+        EXPECT_NE(source, overlay);
+        updates.push_back("first");
+    });
+    player->advance();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(updates, (std::vector<std::string>{"first", "late", "first", "late"}));
+    const cc::ClipAniPlayer::OverlapShaderSpriteData* pool = player->getOverlayPool(-1);
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->sprites.size(), 2u);
+    player->advance(); // frame 1: one module
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(pool->sprites[0]->isVisible());
+    EXPECT_FALSE(pool->sprites[1]->isVisible());
+    player->advance();
+    EXPECT_EQ(made, 2) << "reused";
+    EXPECT_TRUE(pool->sprites[1]->isVisible());
+    EXPECT_EQ(player->getOverlayPool(5), nullptr);
+}
+
 TEST_F(ClipAniPlayerTest, StepSoundsPlayWhenTheStepIsShown)
 {
     ActorFile file;
