@@ -45,7 +45,7 @@ AniPlayer* AniPlayer::create(BaseAniPlayer* player)
 void AniPlayer::adopt(BaseAniPlayer* player)
 {
     _player = player;
-    if (player)
+    if (player && player->getParent() != this)
         addChild(player);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "qenCore/animation/BaseAniPlayer.h"
 #include "qenCore/base/CreateT.h"
 
@@ -26,7 +27,7 @@ public:
     // Around a ready player; null for null.
     static AniPlayer* create(BaseAniPlayer* player);
 
-    BaseAniPlayer* getPlayer() const { return _player; }
+    BaseAniPlayer* getPlayer() const { return _player.get(); }
 
     // Shows another animation in this facade (see the class comment).
     void resetAnimation(const AnimationID& id);
@@ -50,7 +51,7 @@ private:
     static AniPlayer* wrap(BaseAniPlayer* player);
     void adopt(BaseAniPlayer* player);
 
-    BaseAniPlayer* _player = nullptr; // a child of the facade
+    engine::RefPtr<BaseAniPlayer> _player; // a child of the facade
 };
 
 } // namespace cc
