@@ -201,6 +201,23 @@ struct ExtendParticleData {
     }
 };
 
+// The editor's ease numbers (paths and their points): 0 none, then each family's in,
+// in-out and out in turn. Elastic eases use the period 0.3.
+enum EaseType : int {
+    EaseNone = 0,
+    EaseBackIn, EaseBackInOut, EaseBackOut,
+    EaseBounceIn, EaseBounceInOut, EaseBounceOut,
+    EaseCircleIn, EaseCircleInOut, EaseCircleOut,
+    EaseCubicIn, EaseCubicInOut, EaseCubicOut,
+    EaseElasticIn, EaseElasticInOut, EaseElasticOut,
+    EaseExponentialIn, EaseExponentialInOut, EaseExponentialOut,
+    EaseQuadraticIn, EaseQuadraticInOut, EaseQuadraticOut,
+    EaseQuarticIn, EaseQuarticInOut, EaseQuarticOut,
+    EaseQuinticIn, EaseQuinticInOut, EaseQuinticOut,
+    EaseSineIn, EaseSineInOut, EaseSineOut,
+    EaseTypeCount
+};
+
 struct PathPointData {
     struct Vector3 {
         float x = 0.f;
@@ -239,7 +256,7 @@ struct PathData {
     bool reRandomise = false; // draw new random values on each pass
     PathPointData::Vector3 startOffset;
     PathPointData::Vector3 startOffsetVariance;
-    int easeType = 0; // of the whole path
+    int easeType = EaseNone; // of the whole path (an EaseType)
     std::vector<PathPointData> points;
 };
 

@@ -1,5 +1,7 @@
 #include "qenCore/particle/ExtendParticleDataManager.h"
 
+#include "engine/action/Ease.h"
+
 #include "qenCore/data/DataFileReader.h"
 #include "qenCore/data/InputStream.h"
 #include "qenCore/sound/SoundManager.h"
@@ -522,6 +524,22 @@ ExtendParticleDataManager::getGlobleParticleEventCallBack(int type) const
 bool ExtendParticleDataManager::isGlobleParticleEventCallBackRegisted(int type) const
 {
     return _eventCallbacks.count(type) != 0;
+}
+
+engine::ActionInterval* ExtendParticleDataManager::createEaseAction(int easeType, engine::ActionInterval* action)
+{
+    if (!action || easeType < EaseNone || easeType >= EaseTypeCount) return nullptr;
+    if (easeType == EaseNone) return action;
+    // Ten families of three eases each, in the order of EaseType.
+    static constexpr engine::EaseFamily kFamilies[] = {
+        engine::EaseFamily::Back,      engine::EaseFamily::Bounce,      engine::EaseFamily::Circle,
+        engine::EaseFamily::Cubic,     engine::EaseFamily::Elastic,     engine::EaseFamily::Exponential,
+        engine::EaseFamily::Quadratic, engine::EaseFamily::Quartic,     engine::EaseFamily::Quintic,
+        engine::EaseFamily::Sine};
+    static constexpr engine::EaseMode kModes[] = {engine::EaseMode::In, engine::EaseMode::InOut,
+                                                  engine::EaseMode::Out};
+    const int index = easeType - 1;
+    return engine::createEase(kFamilies[index / 3], kModes[index % 3], action);
 }
 
 void ExtendParticleDataManager::setDebugSelection(const std::string& namePath, int markerKind)

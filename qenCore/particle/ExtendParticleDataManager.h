@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class ActionInterval;
 class Node;
 }
 
@@ -73,6 +74,10 @@ public:
     const ParticleDynamicTextrueData* getParticleDynamicTextrueData(const std::string& name) const;
     // The named zone (the emitter draws the random point from it), or null.
     const ParticleCustomCreateZoneData* getRandomCustomParticleCreateZoneData(const std::string& name) const;
+
+    // `action` eased by the editor's ease number (an EaseType): 0 gives the action
+    // itself, 1 to 30 a new ease around it; other numbers and a null action give null.
+    static engine::ActionInterval* createEaseAction(int easeType, engine::ActionInterval* action);
 
     // --- Global event callbacks: one per event type; the first registered stays -----
     void registGlobleParticleEventCallBack(int type, EventCallback callback);
