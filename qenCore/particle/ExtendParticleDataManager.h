@@ -11,11 +11,14 @@
 namespace engine {
 class ActionInterval;
 class Node;
+struct Vec2;
 }
 
 namespace cc {
 
 class InputStream;
+class ParticleNode;
+class ParticleRandom;
 
 // Every particle effect made in the particle editor, read once from
 // "ParticleEx/particle.bin" and kept for the whole run. Lookups hand out pointers into the
@@ -75,6 +78,27 @@ public:
     // The named zone (the emitter draws the random point from it), or null.
     const ParticleCustomCreateZoneData* getRandomCustomParticleCreateZoneData(const std::string& name) const;
 
+    // --- Paths -----------------------------------------------------------------------
+    // Action tag of the path a particle node follows.
+    static constexpr int kPathActionTag = 345;
+    // Starts the named path on `node` (nothing when the path does not exist): the node is
+    // placed at its start position + the path's start offset +- its variance, then moves
+    // with tag 345: looping with new random values on each pass (loop and re-randomise),
+    // one pass repeated forever (loop), repeat-count freshly drawn passes (re-randomise) or
+    // one pass repeated repeat-count times (neither). Random values come from the
+    // process-wide generator.
+    void runPathToNode(const std::string& pathName, ParticleNode* node);
+    // One pass of the named path: its points in sequence, each a move or Bezier curve with
+    // the point's rotation, scale, skew and events alongside, the whole eased by the path's
+    // ease. Null when the path is missing or has no points. `node` is the events' source.
+    engine::ActionInterval* getPathAction(const std::string& pathName, ParticleNode* node);
+
+    // Calls the callback registered for the event's type, if any, with the event's texts,
+    // number and value, the source, its owner and a position: (0, 0) for type 0 or without
+    // an owner, otherwise `point` (in the source's space) in the owner's parent's space.
+    void fireParticleEvent(const EventData& event, engine::Node* source, engine::Node* owner,
+                           const engine::Vec2& point) const;
+
     // `action` eased by the editor's ease number (an EaseType): 0 gives the action
     // itself, 1 to 30 a new ease around it; other numbers and a null action give null.
     static engine::ActionInterval* createEaseAction(int easeType, engine::ActionInterval* action);
@@ -102,6 +126,7 @@ public:
 
 private:
     void registerBuiltInCallbacks();
+    engine::ActionInterval* buildPathAction(const PathData& path, ParticleNode* node, ParticleRandom& random);
 
     int _version = 0;
     std::string _headerText;
