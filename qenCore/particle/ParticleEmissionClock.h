@@ -1,5 +1,9 @@
 #pragma once
 
+#include "qenCore/particle/ExtendParticleData.h"
+
+#include <vector>
+
 namespace cc {
 
 // The emitting side of an emitter's frame: how many particles a frame adds (bursts or a
@@ -42,6 +46,17 @@ public:
     // loop and starts its time again (unless paused) and pauses once its loops are done; a
     // looping one restarts its time and counters.
     Window advance(float dt, const Settings& settings);
+
+    // Calls fn(event) for each event whose key (percent) lies in the window, in list order
+    // (ascending keys): each event fires once per crossing of its key.
+    template <typename F>
+    static void forEachCrossedEvent(const std::vector<EventData>& events, const Window& window, F&& fn)
+    {
+        if (!window.crossed) return;
+        for (const EventData& event : events) {
+            if (event.key > window.fromPercent && event.key <= window.toPercent) fn(event);
+        }
+    }
 
     // Everything back to the start, not paused.
     void reset();

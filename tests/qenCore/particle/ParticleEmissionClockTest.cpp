@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -105,6 +106,35 @@ TEST(ParticleEmissionClockTest, LoopCountPausesAndLoopingRestarts)
     EXPECT_FALSE(looping.isPaused());
     EXPECT_EQ(looping.getElapsed(), 0.f);
     EXPECT_EQ(looping.getLoopsDone(), 0);
+}
+
+TEST(ParticleEmissionClockTest, EventsFireOncePerCrossingOfTheirKeys)
+{
+    ParticleEmissionClock::Settings settings;
+    settings.duration = 2.f;
+    std::vector<cc::EventData> events(4);
+    const float keys[] = {0.f, 30.f, 50.f, 100.f};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        events[i].key = keys[i];
+        events[i].number = static_cast<int>(i);
+    }
+    ParticleEmissionClock clock;
+    std::vector<int> fired;
+    // Frames of 0.2 s: 10 % of the life each; two full loops.
+    for (int frame = 0; frame < 22; ++frame) {
+        ParticleEmissionClock::forEachCrossedEvent(events, clock.advance(0.2f, settings),
+                                                   [&](const cc::EventData& event) { fired.push_back(event.number); });
+    }
+    // The key at 0 % lies on the open end of the first window and is never crossed.
+    EXPECT_EQ(fired, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+
+    clock.setPaused(true);
+    fired.clear();
+    for (int frame = 0; frame < 12; ++frame) {
+        ParticleEmissionClock::forEachCrossedEvent(events, clock.advance(0.2f, settings),
+                                                   [&](const cc::EventData& event) { fired.push_back(event.number); });
+    }
+    EXPECT_TRUE(fired.empty());
 }
 
 } // namespace
