@@ -43,8 +43,7 @@ struct ParticleColorSources {
 // clamped to 0..1, channel by channel (r, g, b, a drawn in turn). The change follows the
 // end-colour mode: 0 towards end +- variance (clamped) on every channel, 1 none, 2 alpha
 // only, 3 colour only, 4 the inherited delta (other modes: none). An inherited colour
-// then replaces both. A
-// life that is not positive gives no change.
+// then replaces both. A life that is not positive gives no change.
 ParticleColorState newParticleColor(const ParticleColorSetting& setting, int endColorMode, float life,
                                     const ParticleColorSources& sources, ParticleRandom& random);
 
