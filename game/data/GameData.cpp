@@ -1,6 +1,7 @@
 #include "game/data/GameData.h"
 
 #include "engine/platform/UserDefault.h"
+#include "game/data/TimeSystem.h"
 #include "qenCore/sound/SoundManager.h"
 
 void GameData::load()
@@ -17,4 +18,18 @@ void GameData::saveMusic()
     const cc::SoundManager& sound = cc::SoundManager::getInstance();
     store->setBoolForKey(kMusicKey, sound.isMusicCanPlay());
     store->setBoolForKey(kSoundKey, sound.isSoundCanPlay());
+}
+
+void GameData::refreshPopGiftEnable()
+{
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const int today = TimeSystem::getInstance().getDays();
+    isAlreadyPayGift1 = false;
+    isBigGift = false;
+    isAlreadyPayRevivalGift = store->getIntegerForKey("RevivalGiftBuyDays", 0) >= today;
+    isAlreadyPaySuperRevivalGift = store->getIntegerForKey("SuperRevivalGiftBuyDays", 0) >= today;
+    store->setBoolForKey("isAlreadyPayGift1", isAlreadyPayGift1);
+    store->setBoolForKey("IsBigGift", isBigGift);
+    store->setBoolForKey("isAlreadyPayRevivalGift", isAlreadyPayRevivalGift);
+    store->setBoolForKey("isAlreadyPaySuperRevivalGift", isAlreadyPaySuperRevivalGift);
 }

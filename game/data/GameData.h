@@ -15,6 +15,17 @@ public:
     // Stores the sound manager's current switches.
     void saveMusic();
 
+    // The daily reset of the pop-up gift switches (run by the first load of a day): gift 1
+    // and the big gift may be offered again; the revival gifts stay bought while the day
+    // stored at their purchase is today or later. The four switches are stored.
+    void refreshPopGiftEnable();
+
+    // Pop-up gift switches: bought, so not offered again until the daily reset.
+    bool isAlreadyPayGift1 = false;
+    bool isBigGift = false;
+    bool isAlreadyPayRevivalGift = false;
+    bool isAlreadyPaySuperRevivalGift = false;
+
 private:
     friend class cc::SingletonT<GameData>;
     GameData() = default;

@@ -1,0 +1,87 @@
+#include "game/board/ConveyorRules.h"
+
+#include "game/board/BoardGrid.h"
+
+namespace ConveyorRules {
+
+CellPos nextCell(CellPos belt, CandyAndTargetID beltId)
+{
+    switch (beltId) {
+    case 290:
+    case 291:
+    case 2901: return {belt.row, belt.col + 1};
+    case 292:
+    case 293:
+    case 2900: return {belt.row - 1, belt.col};
+    case 294:
+    case 295:
+    case 2903: return {belt.row, belt.col - 1};
+    case 296:
+    case 297:
+    case 2902: return {belt.row + 1, belt.col};
+    default: return belt;
+    }
+}
+
+Step plan(const IBoardView& board, CellPos belt)
+{
+    Step s;
+    s.from = belt;
+    s.to = nextCell(belt, board.floorAt(belt.row, belt.col));
+    const CellInfo* next = board.cellAt(s.to);
+    if (s.to == belt || !next || next->isHole) return s;
+    s.moves = true;
+    s.carriesPiece = board.hasPiece(belt.row, belt.col);
+    s.coverId = board.coverAt(belt.row, belt.col);
+    s.carriesCover = s.coverId != 0;
+    // A belt without a cover empties the next cell's top, whose cover travels on with
+    // that cell's own belt. A cell that is no belt keeps its cover: nothing carries it.
+    s.clearsNextTop = !s.carriesCover && next->hasConveyor();
+    return s;
+}
+
+std::vector<Step> planTurn(const IBoardView& board, const std::vector<CellPos>& belts)
+{
+    std::vector<Step> steps;
+    steps.reserve(belts.size());
+    for (const CellPos& belt : belts) steps.push_back(plan(board, belt));
+    return steps;
+}
+
+void applyTurn(BoardGrid& board, const std::vector<Step>& steps)
+{
+    struct Carried {
+        CellPos to;
+        CandyAndTargetID piece;
+        int state;
+        CandyAndTargetID cover;
+    };
+    std::vector<Carried> carried;
+    for (const Step& s : steps) {
+        if (!s.moves) continue;
+        if (s.clearsNextTop) board.cell(s.to.row, s.to.col)->topId = 0;
+        Carried c{s.to, 0, 0, 0};
+        if (s.carriesPiece) {
+            c.piece = board.pieceAt(s.from);
+            c.state = board.pieceStateAt(s.from.row, s.from.col);
+        }
+        if (s.carriesCover) c.cover = s.coverId;
+        carried.push_back(c);
+    }
+    // Everything leaves its cell before anything lands, as the moves run side by side.
+    for (const Step& s : steps) {
+        if (!s.moves) continue;
+        if (s.carriesPiece) board.setPiece(s.from.row, s.from.col, 0);
+        if (s.carriesCover) {
+            const CandyAndTargetID keepTopId = board.cellAt(s.from)->topId;
+            board.setCover(s.from.row, s.from.col, 0);
+            board.cell(s.from.row, s.from.col)->topId = keepTopId;
+        }
+    }
+    for (const Carried& c : carried) {
+        if (c.piece != 0) board.setPiece(c.to.row, c.to.col, c.piece, c.state);
+        if (c.cover != 0) board.setCover(c.to.row, c.to.col, c.cover);
+    }
+}
+
+} // namespace ConveyorRules

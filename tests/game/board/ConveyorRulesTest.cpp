@@ -1,0 +1,115 @@
+#include "game/board/ConveyorRules.h"
+
+#include "game/board/BoardGrid.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ConveyorRules;
+
+TEST(ConveyorRules, EachBeltCarriesTowardsItsSide)
+{
+    const CellPos at{4, 4};
+    struct Case {
+        CandyAndTargetID id;
+        CellPos to;
+    };
+    const Case cases[] = {
+        {290, {4, 5}}, {291, {4, 5}}, {2901, {4, 5}}, {292, {3, 4}}, {293, {3, 4}}, {2900, {3, 4}},
+        {294, {4, 3}}, {295, {4, 3}}, {2903, {4, 3}}, {296, {5, 4}}, {297, {5, 4}}, {2902, {5, 4}},
+        {40, {4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(nextCell(at, c.id), c.to);
+    }
+}
+
+// A closed loop of four belts around the square (3, 3), (3, 4), (4, 4), (4, 3):
+// right along row 3, up column 4, left along row 4, down column 3.
+BoardGrid loopBoard()
+{
+    BoardGrid board;
+    board.setFloor(3, 3, 290);
+    board.setFloor(3, 4, 296);
+    board.setFloor(4, 4, 294);
+    board.setFloor(4, 3, 292);
+    return board;
+}
+
+const std::vector<CellPos> kLoop{{3, 3}, {3, 4}, {4, 3}, {4, 4}};
+
+TEST(ConveyorRules, BeltsMoveTheirPiecesTogether)
+{
+    BoardGrid board = loopBoard();
+    board.setPiece(3, 3, 1);
+    board.setPiece(3, 4, 2);
+    board.setPiece(4, 4, 3);
+    board.setPiece(4, 3, 4);
+    applyTurn(board, planTurn(board, kLoop));
+    EXPECT_EQ(board.pieceAt(3, 4), 1);
+    EXPECT_EQ(board.pieceAt(4, 4), 2);
+    EXPECT_EQ(board.pieceAt(4, 3), 3);
+    EXPECT_EQ(board.pieceAt(3, 3), 4);
+}
+
+TEST(ConveyorRules, ACoverTravelsWithItsBeltAndItsTopIdFollows)
+{
+    BoardGrid board = loopBoard();
+    board.setPiece(3, 3, 5);
+    board.setCover(3, 3, 112);
+    board.setPiece(3, 4, 6);
+
+    const std::vector<Step> steps = planTurn(board, kLoop);
+    EXPECT_TRUE(steps[0].carriesCover);
+    EXPECT_EQ(steps[0].coverId, 112);
+    EXPECT_FALSE(steps[0].clearsNextTop);
+    EXPECT_TRUE(steps[2].clearsNextTop) << "(4, 3) has no cover and empties (3, 3)";
+
+    applyTurn(board, steps);
+    EXPECT_EQ(board.coverAt(3, 4), 112);
+    EXPECT_EQ(board.cellAt(3, 4)->topId, 112);
+    EXPECT_EQ(board.coverAt(3, 3), 0);
+    EXPECT_EQ(board.cellAt(3, 3)->topId, 0);
+    EXPECT_EQ(board.pieceAt(3, 4), 5);
+    EXPECT_EQ(board.pieceAt(4, 4), 6);
+
+    for (int i = 0; i < 3; ++i) applyTurn(board, planTurn(board, kLoop));
+    EXPECT_EQ(board.cellAt(3, 3)->topId, 112) << "round the loop in four turns";
+    int covered = 0;
+    for (const CellPos& c : kLoop) covered += board.cellAt(c)->topId != 0;
+    EXPECT_EQ(covered, 1);
+}
+
+TEST(ConveyorRules, ABeltEndingOnAnOrdinaryCellLeavesItsCoverAlone)
+{
+    BoardGrid board;
+    board.setFloor(2, 2, 291);
+    board.setCover(2, 3, 111);
+    board.setPiece(2, 2, 1);
+    const Step s = plan(board, {2, 2});
+    EXPECT_TRUE(s.moves);
+    EXPECT_FALSE(s.clearsNextTop);
+    applyTurn(board, {s});
+    EXPECT_EQ(board.cellAt(2, 3)->topId, 111);
+    EXPECT_EQ(board.pieceAt(2, 3), 1);
+}
+
+TEST(ConveyorRules, ABeltPointingOffTheBoardOrIntoAHoleCarriesNothing)
+{
+    BoardGrid board;
+    board.setFloor(0, 8, 291);
+    board.setPiece(0, 8, 3);
+    board.setFloor(5, 5, 293);
+    board.setPiece(5, 5, 4);
+    board.setHole(4, 5);
+    const std::vector<Step> steps = planTurn(board, {{0, 8}, {5, 5}});
+    EXPECT_FALSE(steps[0].moves);
+    EXPECT_FALSE(steps[1].moves);
+    applyTurn(board, steps);
+    EXPECT_EQ(board.pieceAt(0, 8), 3);
+    EXPECT_EQ(board.pieceAt(5, 5), 4);
+}
+
+} // namespace
