@@ -52,9 +52,9 @@ private:
     struct Slot {
         CandyAndTargetID piece = 0;
         int state = 0;
-        int pathCount = 0;
         CandyAndTargetID floor = 0;
         CandyAndTargetID cover = 0;
+        int pathCount = 0;
     };
     static int indexOf(int row, int col);
 

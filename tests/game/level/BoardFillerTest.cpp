@@ -4,7 +4,7 @@
 #include "game/board/RandomObject.h"
 
 #include "engine/platform/Random.h"
-#include "tests/support/BoardPicture.h"
+#include "tests/support/FlowBoardPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 
 namespace {
 
-using testsupport::boardFromPicture;
-using testsupport::pictureOf;
+using testsupport::flowBoardFromPicture;
+using testsupport::flowPictureOf;
 
 constexpr int kDown = FlowDirection::TowardsLowerRow;
 constexpr int kUp = FlowDirection::TowardsHigherRow;
@@ -46,7 +46,7 @@ public:
         if (position == 0) boards.currentBoard = slot;
         return grids[static_cast<std::size_t>(slot)];
     }
-    BoardGrid& one(const std::string& picture, int flow = kDown) { return add(boardFromPicture(picture, flow), 0, 0); }
+    BoardGrid& one(const std::string& picture, int flow = kDown) { return add(flowBoardFromPicture(picture, flow), 0, 0); }
 
     std::array<BoardGrid*, 6> gridPointers()
     {
@@ -79,7 +79,7 @@ public:
 
     std::string picture(int slot, int height, int width) const
     {
-        return pictureOf(grids[static_cast<std::size_t>(slot)], height, width);
+        return flowPictureOf(grids[static_cast<std::size_t>(slot)], height, width);
     }
 
     Level level;
@@ -418,8 +418,8 @@ TEST(BoardFiller, PortalsFeedTheirExitFromAnIdleEntrance)
     {
         // Across boards: the piece leaves board 0's list for board 1's.
         FillBench bench;
-        BoardGrid& from = bench.add(boardFromPicture("1\n2\n", kDown, 0), 0, 0);
-        BoardGrid& to = bench.add(boardFromPicture(".\n.\n", kDown, 1), 1, 1);
+        BoardGrid& from = bench.add(flowBoardFromPicture("1\n2\n", kDown, 0), 0, 0);
+        BoardGrid& to = bench.add(flowBoardFromPicture(".\n.\n", kDown, 1), 1, 1);
         linkPortal(from, {0, 0}, to, {1, 0});
         bench.settle();
         EXPECT_EQ(bench.picture(0, 2, 1), ".\n.\n");
@@ -453,8 +453,8 @@ TEST(BoardFiller, PortalsFeedTheirExitFromAnIdleEntrance)
 TEST(BoardFiller, CurrentBoardIsFilledFirst)
 {
     FillBench bench;
-    bench.add(boardFromPicture("1\n.\n", kDown, 3), 3, 0);
-    bench.add(boardFromPicture("2\n.\n", kDown, 1), 1, 1);
+    bench.add(flowBoardFromPicture("1\n.\n", kDown, 3), 3, 0);
+    bench.add(flowBoardFromPicture("2\n.\n", kDown, 1), 1, 1);
     bench.boards.currentBoard = 1;
     const FillPlan plan = bench.frame();
     ASSERT_EQ(plan.steps.size(), 2u);

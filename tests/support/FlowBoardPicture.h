@@ -8,7 +8,8 @@
 
 namespace testsupport {
 
-// Small boards as text pictures, for tests. A picture is lines of cells separated by
+// Small boards for the refill's tests, as text pictures with spawn cells, moving pieces and
+// one flow direction for the whole board. A picture is lines of cells separated by
 // spaces, the highest row first; it covers rows 0 to (lines - 1) and columns 0 to
 // (cells per line - 1), and every cell outside it is a hole (so the row above a picture
 // closes every column under it). A cell is:
@@ -16,7 +17,7 @@ namespace testsupport {
 //   "12"  a piece of that id     "12*" the same piece, moving (state 4)
 // and any of them but "#" may start with "S" for a spawn cell ("S." an empty spawn cell).
 // Every cell of the board, holes included, gets the flow direction `flow`.
-inline BoardGrid boardFromPicture(const std::string& picture, int flow = FlowDirection::TowardsLowerRow,
+inline BoardGrid flowBoardFromPicture(const std::string& picture, int flow = FlowDirection::TowardsLowerRow,
                                   int boardIndex = 0)
 {
     std::vector<std::vector<std::string>> rows;
@@ -57,8 +58,8 @@ inline BoardGrid boardFromPicture(const std::string& picture, int flow = FlowDir
 }
 
 // The picture of rows 0 to height - 1 and columns 0 to width - 1 of a board, in the
-// format boardFromPicture reads (spawn marks and moving pieces included).
-inline std::string pictureOf(const IBoardView& board, int height, int width)
+// format flowBoardFromPicture reads (spawn marks and moving pieces included).
+inline std::string flowPictureOf(const IBoardView& board, int height, int width)
 {
     std::string out;
     for (int row = height - 1; row >= 0; --row) {
