@@ -450,6 +450,44 @@ TEST(BoardFiller, PortalsFeedTheirExitFromAnIdleEntrance)
     }
 }
 
+TEST(BoardFiller, PortalExitsThatCanBeFed)
+{
+    struct Case {
+        const char* name;
+        CandyAndTargetID entrancePiece;
+        CandyAndTargetID exitPiece;
+        CandyAndTargetID entranceCover;
+        CandyAndTargetID exitCover;
+        bool normal;
+    };
+    const Case cases[] = {
+        {"both empty", 0, 0, 0, 0, true},
+        {"movable pieces on both", 3, 4, 0, 0, true},
+        {"a block on the entrance", 12, 0, 0, 0, false},
+        {"a rock on the exit", 0, 90, 0, 0, false},
+        {"a mask over the entrance", 3, 0, 120, 0, false},
+        {"a charging cover over the exit", 0, 0, 0, 430, false},
+        {"a stick over the entrance is no cover", 3, 0, 214, 0, true},
+    };
+    for (const Case& c : cases) {
+        BoardGrid grid = flowBoardFromPicture(". .\n");
+        grid.setPiece(0, 0, c.entrancePiece);
+        grid.setPiece(0, 1, c.exitPiece);
+        grid.setCover(0, 0, c.entranceCover);
+        grid.setCover(0, 1, c.exitCover);
+        grid.cell(0, 1)->portalFrom = grid.cell(0, 0);
+        FillBoards boards;
+        boards.boards[0] = &grid;
+        boards.boardOrder[0] = 0;
+        const BoardFiller filler(boards);
+        EXPECT_EQ(filler.isNormalHole(grid.cellAt(0, 1)), c.normal) << c.name;
+        EXPECT_EQ(filler.isBlockHole(grid.cellAt(0, 1)), !c.normal) << c.name;
+        // Cells that are no portal exit are neither.
+        EXPECT_FALSE(filler.isNormalHole(grid.cellAt(0, 0))) << c.name;
+        EXPECT_FALSE(filler.isBlockHole(grid.cellAt(0, 0))) << c.name;
+    }
+}
+
 TEST(BoardFiller, CurrentBoardIsFilledFirst)
 {
     FillBench bench;
