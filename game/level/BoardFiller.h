@@ -94,8 +94,9 @@ private:
     std::optional<FillStep> getCanFillCandy(int board, int row, int col, FillControls& controls);
     std::optional<FillStep> spawnStep(const CellInfo& target, FillControls& controls);
     std::optional<FillStep> portalStep(const CellInfo& target) const;
-    // The straight feed from neighbour `n`; `decided` is set when the search ends here
-    // (a piece found, or a blocked line whose diagonal slides gave nothing).
+    // The straight feed from neighbour `n`. `decided` is set when the search for the cell
+    // ends here: the piece on `n` can come, or the line is blocked and the answer is its
+    // diagonal slide (or nothing). Otherwise the next neighbour is asked.
     std::optional<FillStep> straightStep(const CellInfo& target, const CellInfo& n, bool& decided) const;
     std::optional<FillStep> diagonalStep(const CellInfo& target, const CellInfo& n) const;
     CandyAndTargetID chooseSpawnId(FillControls& controls) const;
