@@ -30,6 +30,9 @@ public:
     virtual CandyAndTargetID floorAt(int row, int col) const = 0;
     // The id of the cover or stick sprite over the cell, 0 when there is none.
     virtual CandyAndTargetID coverAt(int row, int col) const = 0;
+    // How many path runs the piece has started since it last came to rest (0 without a
+    // piece). Boards that never move pieces may leave it at 0.
+    virtual int piecePathCountAt(int /*row*/, int /*col*/) const { return 0; }
 
     bool hasPiece(int row, int col) const { return pieceAt(row, col) != 0; }
     const CellInfo* cellAt(CellPos p) const { return cellAt(p.row, p.col); }
