@@ -1,9 +1,8 @@
 #include "game/board/ReshuffleRules.h"
 
 #include "game/board/BoardGrid.h"
+#include "game/board/ChargeCoverState.h"
 #include "game/board/SwapCheck.h"
-
-#include "engine/platform/Random.h"
 
 #include <algorithm>
 #include <utility>
@@ -72,11 +71,7 @@ ReshufflePlan processNoMatch(const IBoardView& board, const std::vector<CellPos>
         const CellInfo* cell = board.cellAt(p);
         if (cell && cell->isMovable() && CandyId::colorOf(board.pieceAt(p)) != 0) plan.shuffled.push_back(p);
     }
-    // Fisher-Yates from the back: every order equally likely.
-    for (std::size_t i = plan.shuffled.size(); i > 1; --i) {
-        const std::size_t j = static_cast<std::size_t>(engine::Random::next()) % i;
-        std::swap(plan.shuffled[i - 1], plan.shuffled[j]);
-    }
+    shuffleWithProcessRandom(plan.shuffled);
     std::size_t left = plan.shuffled.size();
     for (; left >= 2; left -= 2) plan.exchanges.push_back({plan.shuffled[left - 2], plan.shuffled[left - 1]});
     if (left == 1) plan.leftInPlace = plan.shuffled[0];

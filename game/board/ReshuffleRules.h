@@ -58,6 +58,28 @@ struct Hint {
 };
 std::optional<Hint> showHint(const IBoardView& board, int teachIndex);
 
+// The level controller's count of reshuffles in a row (noMatchCount). Each idle check
+// of the board either reshuffles it (the count grows) or finds a move (the count goes
+// back to 0); once kMaxReshufflesInARow reshuffles in a row have left the board without
+// a move, the next check fails the level ("lose" after the reshuffles).
+class ReshuffleCounter {
+public:
+    // Whether the board needs a reshuffle now: no shuffle delay running, the board idle
+    // and isNoMatch.
+    static bool needShuffle(bool shuffleDelay, const IBoardView& board, bool levelOver)
+    {
+        return !shuffleDelay && getBoardState(board) == 0 && isNoMatch(board, levelOver);
+    }
+    // The end-of-move decision, asked before this check's reshuffle.
+    bool shouldFail() const { return _count > kMaxReshufflesInARow - 1; }
+    // The idle check's outcome: a reshuffle was started, or the board had a move.
+    void record(bool reshuffled) { _count = reshuffled ? _count + 1 : 0; }
+    int count() const { return _count; }
+
+private:
+    int _count = 0;
+};
+
 // The reshuffle: pairs of cells whose pieces exchange, in the order they start.
 struct Exchange {
     CellPos d; // second to last of the shuffled list

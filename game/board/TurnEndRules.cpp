@@ -166,4 +166,35 @@ void landTurnEnd(BoardGrid& board, const TurnEndLists& lists, TurnEndPlan& plan,
     ConveyorRules::applyTurn(board, plan.conveyorSteps);
 }
 
+std::vector<ChargeCover> initAllChargeWithCreateData(const IBoardView& board, int releaseCount)
+{
+    std::vector<ChargeCover> covers;
+    forEachCellRowMajor([&](CellPos p) {
+        const CellInfo* cell = board.cellAt(p);
+        const CandyAndTargetID piece = board.pieceAt(p);
+        if (cell->isHole || cell->topId != CandyId::ChargeCover || board.coverAt(p.row, p.col) != CandyId::ChargeCover
+            || !piece)
+            return false;
+        ChargeCover cover{p, {}};
+        cover.state.initWithCopyType(piece, releaseCount);
+        covers.push_back(cover);
+        return false;
+    });
+    return covers;
+}
+
+std::vector<ChargeCoverState::Release> chargerBoxsRun(const IBoardView& board, std::vector<ChargeCover>& covers)
+{
+    std::vector<ChargeCoverState::Release> out;
+    out.reserve(covers.size());
+    for (ChargeCover& c : covers) out.push_back(c.state.energesis(board, board.pieceAt(c.cell)));
+    return out;
+}
+
+bool hasChargerBoxsRun(const IBoardView& board, const std::vector<ChargeCover>& covers)
+{
+    return std::any_of(covers.begin(), covers.end(),
+                       [&board](const ChargeCover& c) { return c.state.hasEnergesis(board.pieceAt(c.cell)); });
+}
+
 } // namespace TurnEndRules

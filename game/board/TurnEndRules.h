@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/ChargeCoverState.h"
 #include "game/board/ConveyorRules.h"
 #include "game/board/IBoardView.h"
 #include "game/board/WalkerRules.h"
@@ -128,5 +129,24 @@ TurnEndPlan doSpecilBoxSpriteLogic(BoardGrid& board, TurnEndFlags& flags, TurnEn
 // The rest of the turn end on the board: the walkers' moves land (a failing walker loses
 // the level), then the conveyors pick up and carry what stands on them.
 void landTurnEnd(BoardGrid& board, const TurnEndLists& lists, TurnEndPlan& plan, ILevelContext& level);
+
+// A charging cover of the board's list with its state machine.
+struct ChargeCover {
+    CellPos cell;
+    ChargeCoverState state;
+};
+
+// The board's charging covers at set-up (initAllChargeWithCreateData): every non-hole
+// cell, row-major, with a charging cover (top 430) over a piece; each cover copies that
+// piece's kind and takes the level's release count. The piece is shown at kChargedPieceScale.
+constexpr float kChargedPieceScale = 0.6f;
+std::vector<ChargeCover> initAllChargeWithCreateData(const IBoardView& board, int releaseCount);
+
+// Every charging cover charges, in list order (chargerBoxsRun); the level controller calls
+// it while the board is idle and not locked. One result per cover.
+std::vector<ChargeCoverState::Release> chargerBoxsRun(const IBoardView& board, std::vector<ChargeCover>& covers);
+// Whether any cover is still charged (hasChargerBoxsRun): the moves are not declared
+// used up while it is true.
+bool hasChargerBoxsRun(const IBoardView& board, const std::vector<ChargeCover>& covers);
 
 } // namespace TurnEndRules

@@ -219,3 +219,54 @@ TEST(ReshuffleRules, AfterWinEverySpecialGoesOffInRowMajorOrder)
 }
 
 } // namespace
+
+namespace {
+
+// The level controller's idle checks on one board: fail, or reshuffle when needed.
+// Returns the reshuffles made before the level failed, or -1 when it did not fail
+// within `checks`.
+int reshufflesUntilFail(BoardGrid& board, int checks)
+{
+    ReshuffleCounter counter;
+    int reshuffles = 0;
+    for (int i = 0; i < checks; ++i) {
+        if (counter.shouldFail()) return reshuffles;
+        const bool need = ReshuffleCounter::needShuffle(false, board, false);
+        if (need) {
+            applyReshuffle(board, processNoMatch(board));
+            ++reshuffles;
+        }
+        counter.record(need);
+    }
+    return -1;
+}
+
+TEST(ReshuffleRules, ABoardThatNeverGetsAMoveFailsAfterTwentyReshuffles)
+{
+    engine::Random::seed(8);
+    BoardGrid stuck = boardFromPicture({"1 . 2 . 3"});
+    EXPECT_EQ(reshufflesUntilFail(stuck, 100), kMaxReshufflesInARow);
+
+    BoardGrid playable = boardFromPicture({"1 2 1 1"});
+    EXPECT_EQ(reshufflesUntilFail(playable, 100), -1);
+}
+
+TEST(ReshuffleRules, AMoveFoundResetsTheCount)
+{
+    ReshuffleCounter counter;
+    for (int i = 0; i < kMaxReshufflesInARow - 1; ++i) counter.record(true);
+    EXPECT_FALSE(counter.shouldFail());
+    counter.record(false);
+    EXPECT_EQ(counter.count(), 0);
+    for (int i = 0; i < kMaxReshufflesInARow; ++i) counter.record(true);
+    EXPECT_TRUE(counter.shouldFail());
+}
+
+TEST(ReshuffleRules, NoReshuffleWhileTheShuffleDelayRuns)
+{
+    const BoardGrid stuck = boardFromPicture(kStuck);
+    EXPECT_TRUE(ReshuffleCounter::needShuffle(false, stuck, false));
+    EXPECT_FALSE(ReshuffleCounter::needShuffle(true, stuck, false));
+}
+
+} // namespace

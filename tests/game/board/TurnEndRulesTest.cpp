@@ -311,3 +311,30 @@ TEST_F(TurnEnd, ConveyorsStayWhenTheLevelIsOver)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TurnEndRules, ChargingCoversCopyTheirPieceAndReleaseWhenCharged)
+{
+    BoardGrid board = boardFromPicture({
+        "1 1 2 2",
+        "3/0/430 ./0/430 2 2",
+    });
+    std::vector<TurnEndRules::ChargeCover> covers = TurnEndRules::initAllChargeWithCreateData(board, 3);
+    ASSERT_EQ(covers.size(), 1u); // the cover without a piece is not in the list
+    EXPECT_EQ(covers[0].cell, (CellPos{0, 0}));
+    EXPECT_EQ(covers[0].state.copyType(), 3);
+    EXPECT_FALSE(TurnEndRules::hasChargerBoxsRun(board, covers));
+    for (int i = 0; i < ChargeCoverState::kChargedEnergy; ++i) {
+        ASSERT_TRUE(covers[0].state.hit(false));
+        covers[0].state.closeHitWindow();
+    }
+    EXPECT_TRUE(TurnEndRules::hasChargerBoxsRun(board, covers));
+    engine::Random::seed(2);
+    const auto results = TurnEndRules::chargerBoxsRun(board, covers);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0], ChargeCoverState::Release::Released);
+    EXPECT_FALSE(TurnEndRules::hasChargerBoxsRun(board, covers));
+}
+
+} // namespace
