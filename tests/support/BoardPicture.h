@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/board/BoardGrid.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A board from a small picture, drawn as it shows on screen: the last line is row 0, the
+// first token of a line column 0. Tokens are separated by spaces: a piece id, "." for an
+// empty cell, "#" for a hole. Cells the picture does not reach stay empty.
+//
+//   boardFromPicture({"1 2 .",
+//                     "1 1 2"})  // row 1: 1 2 -, row 0: 1 1 2
+inline BoardGrid boardFromPicture(const std::vector<std::string>& lines)
+{
+    BoardGrid board;
+    const int rows = static_cast<int>(lines.size());
+    for (int i = 0; i < rows && i < BoardGrid::kRows; ++i) {
+        const int row = rows - 1 - i;
+        std::istringstream tokens(lines[static_cast<std::size_t>(i)]);
+        std::string token;
+        for (int col = 0; col < BoardGrid::kCols && tokens >> token; ++col) {
+            if (token == ".") continue;
+            if (token == "#") board.setHole(row, col);
+            else board.setPiece(row, col, std::stoi(token));
+        }
+    }
+    return board;
+}
+
+} // namespace testsupport
