@@ -2,12 +2,37 @@
 
 #include "game/board/BoardGrid.h"
 #include "game/board/ChargeCoverState.h"
-#include "game/board/SwapCheck.h"
+#include "game/board/MatchRules.h"
+#include "game/board/SwapRules.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace ReshuffleRules {
+
+namespace {
+
+void exchangePieces(BoardGrid& board, CellPos a, CellPos b)
+{
+    const CandyAndTargetID id = board.pieceAt(a);
+    const int state = board.pieceStateAt(a.row, a.col);
+    board.setPiece(a.row, a.col, board.pieceAt(b), board.pieceStateAt(b.row, b.col));
+    board.setPiece(b.row, b.col, id, state);
+}
+
+// The match list of a line-making move: the line through the moving piece on the board
+// with the two exchanged, each piece named by the cell it stands on now.
+std::vector<CellPos> lineOfMove(const IBoardView& board, const Move& move)
+{
+    BoardGrid exchanged = BoardGrid::copyOf(board);
+    exchangePieces(exchanged, move.a, move.b);
+    const CellPos landing = move.result == SwapRules::SwapResult::FirstMakesLine ? move.b : move.a;
+    std::vector<CellPos> list = MatchRules::matchAt(exchanged, landing).members;
+    for (CellPos& c : list) c = c == move.a ? move.b : (c == move.b ? move.a : c);
+    return list;
+}
+
+} // namespace
 
 int getBoardState(const IBoardView& board)
 {
@@ -26,9 +51,9 @@ std::optional<Move> findFirstMove(const IBoardView& board)
         if (!board.hasPiece(p.row, p.col)) return false;
         const CellPos neighbours[] = {{p.row + 1, p.col}, {p.row - 1, p.col}, {p.row, p.col + 1}, {p.row, p.col - 1}};
         for (const CellPos& q : neighbours) {
-            Move m{p, q, 0, {}};
-            m.result = SwapCheck::canSwapCandy(board, p, q, &m.matchList);
-            if (m.result > 0) {
+            Move m{p, q, SwapRules::canSwapCandy(board, p, q), {}};
+            if (SwapRules::SwapResult::isMove(m.result)) {
+                if (!SwapRules::SwapResult::isCombination(m.result)) m.matchList = lineOfMove(board, m);
                 found = std::move(m);
                 return true;
             }
@@ -50,7 +75,7 @@ std::optional<Hint> showHint(const IBoardView& board, int teachIndex)
     std::optional<Move> move = findFirstMove(board);
     if (!move) return std::nullopt;
     Hint hint;
-    hint.pulsing = move->result <= 2 ? move->matchList : std::vector<CellPos>{move->a, move->b};
+    hint.pulsing = !SwapRules::SwapResult::isCombination(move->result) ? move->matchList : std::vector<CellPos>{move->a, move->b};
     hint.move = std::move(*move);
     return hint;
 }
@@ -80,12 +105,7 @@ ReshufflePlan processNoMatch(const IBoardView& board, const std::vector<CellPos>
 
 void applyReshuffle(BoardGrid& board, const ReshufflePlan& plan)
 {
-    for (const Exchange& x : plan.exchanges) {
-        const CandyAndTargetID pd = board.pieceAt(x.d);
-        const int sd = board.pieceStateAt(x.d.row, x.d.col);
-        board.setPiece(x.d.row, x.d.col, board.pieceAt(x.e), board.pieceStateAt(x.e.row, x.e.col));
-        board.setPiece(x.e.row, x.e.col, pd, sd);
-    }
+    for (const Exchange& x : plan.exchanges) exchangePieces(board, x.d, x.e);
 }
 
 bool isNoTarget(const IBoardView& board, const std::vector<LevelTarget>& targets)

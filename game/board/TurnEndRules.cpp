@@ -3,7 +3,7 @@
 #include "game/board/BoardGrid.h"
 #include "game/board/ILevelContext.h"
 #include "game/board/SpreadRules.h"
-#include "game/board/SwapCheck.h"
+#include "game/board/MatchRules.h"
 
 #include "engine/platform/Random.h"
 
@@ -53,7 +53,7 @@ void disposeChangeColorBalls(BoardGrid& board, const ColorDraw& drawColor, TurnE
         });
         ++plan.recolourPasses;
         if (!anyBall) break;
-    } while (SwapCheck::hasMatch(board) && plan.recolourPasses < kMaxRecolourPasses);
+    } while (MatchRules::hasMatch(board) && plan.recolourPasses < kMaxRecolourPasses);
 }
 
 void makeNewRock(BoardGrid& board, const std::vector<CellPos>& infectionSources, ILevelContext& level,

@@ -9,19 +9,23 @@
 
 namespace testsupport {
 
-// A board drawn as text, one string per row, the top row first: the last string is row
-// 0, the first is row (count - 1). Cells are separated by spaces; each is "." for an
-// empty cell, "#" for a hole, or "piece[/floor[/cover]]" in ids ("3", "0/40", "2/0/110"),
-// as BoardGrid::dump prints them. Rows and columns not drawn stay empty plain cells.
-inline BoardGrid boardFromPicture(const std::vector<std::string>& rows)
+// A board from a small picture, drawn as it shows on screen: the last line is row 0, the
+// first token of a line column 0. Tokens are separated by spaces: "." for an empty cell,
+// "#" for a hole, or "piece[/floor[/cover]]" in ids as BoardGrid::dump prints them ("3",
+// "0/40" for an empty ice cell, "2/0/110" for a boxed piece). Cells the picture does not
+// reach stay empty.
+//
+//   boardFromPicture({"1 2 .",
+//                     "1 1/40 2"})  // row 1: 1 2 -, row 0: 1, 1 on ice, 2
+inline BoardGrid boardFromPicture(const std::vector<std::string>& lines)
 {
     BoardGrid board;
-    const int count = static_cast<int>(rows.size());
-    for (int i = 0; i < count && i < BoardGrid::kRows; ++i) {
-        const int row = count - 1 - i;
-        std::istringstream in(rows[static_cast<std::size_t>(i)]);
+    const int rows = static_cast<int>(lines.size());
+    for (int i = 0; i < rows && i < BoardGrid::kRows; ++i) {
+        const int row = rows - 1 - i;
+        std::istringstream tokens(lines[static_cast<std::size_t>(i)]);
         std::string token;
-        for (int col = 0; col < BoardGrid::kCols && in >> token; ++col) {
+        for (int col = 0; col < BoardGrid::kCols && tokens >> token; ++col) {
             if (token == ".") continue;
             if (token == "#") {
                 board.setHole(row, col);

@@ -84,6 +84,11 @@ TEST(ReshuffleRules, HintShowsTheFirstMoveUnlessATutorialRuns)
     ASSERT_TRUE(hint.has_value());
     EXPECT_EQ(hint->pulsing, (Cells{{0, 0}, {0, 2}, {0, 3}}));
 
+    // The moving piece where it stands now, then its row partners, then its column partners.
+    const auto cross = showHint(boardFromPicture({". 1 .", ". 1 .", "1 2 1 1"}), -1);
+    ASSERT_TRUE(cross.has_value());
+    EXPECT_EQ(cross->pulsing, (Cells{{0, 0}, {0, 2}, {0, 3}, {1, 1}, {2, 1}}));
+
     // A pair of specials: the two pieces of the pair pulse.
     const BoardGrid pairBoard = boardFromPicture({"4 70 71 5"});
     const auto pair = showHint(pairBoard, -1);

@@ -1,7 +1,7 @@
 #include "game/board/TurnEndRules.h"
 
 #include "game/board/BoardGrid.h"
-#include "game/board/SwapCheck.h"
+#include "game/board/MatchRules.h"
 
 #include "engine/platform/Random.h"
 
@@ -162,7 +162,7 @@ TEST_F(TurnEnd, BallsAreRecolouredUntilNoLineIsLeft)
     BoardGrid board = boardFromPicture({"1 1 190 . 195"});
     flags.colorBallsPresent = true;
     const TurnEndPlan plan = run(board, colours({1, 3, 2, 4}));
-    EXPECT_FALSE(SwapCheck::hasMatch(board));
+    EXPECT_FALSE(MatchRules::hasMatch(board));
     EXPECT_EQ(plan.recolourPasses, 2);
     EXPECT_EQ(board.pieceAt(0, 2), 191);
     EXPECT_EQ(board.pieceAt(0, 4), 193);
