@@ -48,7 +48,8 @@ struct TurnEndLists {
     std::vector<CellPos> infectionSources; // in the board's list order
     std::vector<CellPos> conveyors;        // in the board's list order
     // Creation cells handed over by destroyed walkers since the last turn end
-    // (addCreateElfCell); emptied by the turn end.
+    // (addCreateElfCell); emptied by the turn end, but for cells the turn's walker moves
+    // use, which wait for the next one.
     std::vector<CellPos> walkerCreateCells;
 };
 

@@ -338,3 +338,29 @@ TEST(TurnEndRules, ChargingCoversCopyTheirPieceAndReleaseWhenCharged)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TurnEnd, ACreationCellInAWalkersWayWaitsForTheNextTurnEnd)
+{
+    BoardGrid board = walkerColumn(); // the walker at (1,0) walks into (2,0), pushing 2 down
+    for (CellPos busy : {CellPos{2, 0}, CellPos{1, 0}}) {
+        BoardGrid b = board;
+        lists.walkerCreateCells = {busy, {0, 1}};
+        flags.turnEndPending = true;
+        TurnEndPlan plan = run(b);
+        ASSERT_EQ(plan.createdWalkers.size(), 1u) << busy.row;
+        EXPECT_EQ(plan.createdWalkers[0].cell, (CellPos{0, 1}));
+        EXPECT_EQ(lists.walkerCreateCells, Cells{busy});
+        landTurnEnd(b, lists, plan, level);
+        EXPECT_EQ(b.pieceAt(2, 0), 300);
+        EXPECT_EQ(b.pieceAt(1, 0), 2);
+
+        // Next turn the walker has no piece ahead and waits: the cell is free.
+        flags.turnEndPending = true;
+        plan = run(b);
+        EXPECT_TRUE(lists.walkerCreateCells.empty()) << busy.row;
+    }
+}
+
+} // namespace
