@@ -146,16 +146,20 @@ std::optional<LeftoverObstacle> processNoTarget(const IBoardView& board)
     std::optional<LeftoverObstacle> found;
     forEachCellRowMajor([&](CellPos p) {
         const CandyAndTargetID cover = board.coverAt(p.row, p.col);
-        if (cover > 0 && cover < 200) found = LeftoverObstacle{p, true};
-        else if (CandyId::isWoodenBlock(board.pieceAt(p))) found = LeftoverObstacle{p, false};
+        if (cover > 0 && cover < 200) found = LeftoverObstacle{p, true, {}};
+        else if (CandyId::isWoodenBlock(board.pieceAt(p)))
+            found = LeftoverObstacle{p, false, PlannedRemoval{p, board.pieceAt(p), -1, true, false}};
         return found.has_value();
     });
     return found;
 }
 
-std::vector<CellPos> processAfterWin(const IBoardView& board)
+std::vector<PlannedRemoval> processAfterWin(const IBoardView& board)
 {
-    return findPieces(board, CandyId::isSpecial);
+    std::vector<PlannedRemoval> out;
+    for (const CellPos& p : findPieces(board, CandyId::isSpecial))
+        out.push_back(PlannedRemoval{p, board.pieceAt(p), -1, true, true});
+    return out;
 }
 
 } // namespace ReshuffleRules

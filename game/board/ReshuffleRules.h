@@ -113,17 +113,31 @@ constexpr Point shuffleAnimationPosition(float designWidth, float designHeight)
 // goal wants every playable (non-hole) cell without golden floor.
 bool isNoTarget(const IBoardView& board, const std::vector<LevelTarget>& targets);
 
+// A removal through the board's one removal path (deleteBoxSprite) with the current
+// piece score (-1) and the trigger: a special goes off.
+struct PlannedRemoval {
+    CellPos cell;
+    CandyAndTargetID id = 0;
+    int score = -1;
+    bool trigger = true;
+    bool showEffect = false; // its destroy effect (a bomb's shake and ripple)
+};
+
 // The leftover obstacle processNoTarget removes: the first cell in row-major order with
-// a cover below 200 over it (the cover is destroyed) or else a block 10-13 (removed with
-// its trigger and the current piece score).
+// a cover below 200 over it (a box cover 110-113 or the one-hit cover 120; the cover is
+// destroyed), or else with a block 10-13 (removed with the trigger and the current piece
+// score). Sticks and the charging cover stay.
 struct LeftoverObstacle {
     CellPos cell;
-    bool isCover = false; // false: the block
+    bool isCover = false; // false: the block, removed as `block`
+    PlannedRemoval block;
 };
 std::optional<LeftoverObstacle> processNoTarget(const IBoardView& board);
 
-// The bonus of a won board: every line, bomb and colour bomb in row-major order, each
-// removed with its trigger, the current piece score and its destroy effect.
-std::vector<CellPos> processAfterWin(const IBoardView& board);
+// The bonus of a won board: every line, bomb and colour bomb in row-major order, all
+// removed in one frame with the trigger, the current piece score and the destroy effect,
+// so that each goes off (a colour bomb then clears a random normal colour) and sets off
+// what it hits. Their blasts run side by side on the clock.
+std::vector<PlannedRemoval> processAfterWin(const IBoardView& board);
 
 } // namespace ReshuffleRules

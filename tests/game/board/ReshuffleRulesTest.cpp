@@ -210,6 +210,9 @@ TEST(ReshuffleRules, LeftoverObstacleCoverBeforeBlockWithinACellFirstCellWins)
         if (!found) continue;
         EXPECT_EQ(found->cell, *c.cell) << c.name;
         EXPECT_EQ(found->isCover, c.isCover) << c.name;
+        if (!c.isCover) {
+            EXPECT_TRUE(found->block.trigger && found->block.score == -1) << c.name;
+        }
     }
 }
 
@@ -220,7 +223,15 @@ TEST(ReshuffleRules, AfterWinEverySpecialGoesOffInRowMajorOrder)
         "3 75 190",
         "51 420 2",
     });
-    EXPECT_EQ(processAfterWin(board), (Cells{{0, 0}, {1, 1}, {2, 0}, {2, 2}}));
+    const std::vector<PlannedRemoval> bonus = processAfterWin(board);
+    Cells cells;
+    for (const PlannedRemoval& r : bonus) {
+        cells.push_back(r.cell);
+        EXPECT_EQ(r.id, board.pieceAt(r.cell));
+        EXPECT_EQ(r.score, -1);
+        EXPECT_TRUE(r.trigger && r.showEffect);
+    }
+    EXPECT_EQ(cells, (Cells{{0, 0}, {1, 1}, {2, 0}, {2, 2}}));
 }
 
 } // namespace
