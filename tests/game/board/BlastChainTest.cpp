@@ -2,19 +2,14 @@
 
 #include "game/board/PieceState.h"
 
+#include "tests/support/BoardPicture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace BlastChain;
-
-BoardGrid plainBoard()
-{
-    BoardGrid board;
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col) board.setPiece(row, col, 1 + (row + 2 * col) % 5);
-    return board;
-}
+using testsupport::fullBoardWithoutLines;
 
 TEST(BlastChain, FramesFollowTheDirectorsDelays)
 {
@@ -31,7 +26,7 @@ TEST(BlastChain, FramesFollowTheDirectorsDelays)
 
 TEST(BlastChain, ALineSetsOffABombInItsWayAndThePieceScoreGrowsAcrossBoth)
 {
-    BoardGrid board = plainBoard();
+    BoardGrid board = fullBoardWithoutLines();
     board.setPiece(4, 4, 53);
     board.setPiece(6, 4, 71);
     const Result result = setOff(board, {4, 4}, 10);
@@ -67,7 +62,7 @@ TEST(BlastChain, ALineSetsOffABombInItsWayAndThePieceScoreGrowsAcrossBoth)
 
 TEST(BlastChain, AColourBombInALinesPathSurvivesAndTheLineGoesOn)
 {
-    BoardGrid board = plainBoard();
+    BoardGrid board = fullBoardWithoutLines();
     board.setPiece(0, 0, 60);
     board.setPiece(0, 3, 80);
     board.setCover(0, 5, 120);
