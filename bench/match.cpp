@@ -60,6 +60,20 @@ void BM_DoubleColorBombWave(benchmark::State& state)
 }
 BENCHMARK(BM_DoubleColorBombWave);
 
+// Two colour bombs swapped in the middle of a full board, resolved to the last piece.
+void BM_ColorBombPairToTheEnd(benchmark::State& state)
+{
+    BoardGrid start = fullBoardWithoutLines();
+    start.setPiece(4, 4, 80);
+    start.setPiece(4, 5, 80);
+    const SpecialEffects::CombinationPlan plan = SpecialEffects::combination(start, 8, {4, 4}, {4, 5});
+    for (auto _ : state) {
+        BoardGrid board = start;
+        benchmark::DoNotOptimize(BlastChain::runCombination(board, plan, 10).frames);
+    }
+}
+BENCHMARK(BM_ColorBombPairToTheEnd);
+
 // A line in the bottom row of a board whose every other cell holds a line: the chain sets
 // off most of the board.
 void BM_ChainOfLinesAcrossTheBoard(benchmark::State& state)
