@@ -17,12 +17,17 @@ using SpecialEffects::BlastHit;
 // cannot make it run on.
 constexpr int kMaxEvents = 10000;
 
+using SpecialEffects::EffectKind;
+
 struct Event {
-    enum class Kind { Effect, Hit, ColorTarget } kind = Kind::Effect;
+    enum class Kind { Effect, Blast, Hit, Ray, ColorTarget } kind = Kind::Effect;
     CellPos cell;
-    CandyAndTargetID id = 0;
+    CandyAndTargetID id = 0; // Effect: the special going off; Ray: what the piece becomes
     bool destroyPiece = true;
-    int score = -1; // ColorTarget: its fixed score
+    int score = -1;          // ColorTarget: its fixed score
+    EffectKind effect = EffectKind::VerticalLine; // Blast
+    int radius = 1;                               // Blast of a bomb
+    bool drawsOrientation = false;                // Ray
 };
 
 class Runner {
@@ -69,6 +74,13 @@ public:
             _result.frames = frame;
             switch (e.kind) {
             case Event::Kind::Effect: startEffect(frame, e); break;
+            case Event::Kind::Blast: startBlast(frame, e); break;
+            case Event::Kind::Ray: {
+                CandyAndTargetID id = e.id;
+                if (e.drawsOrientation && !SpecialEffects::drawVerticalOrientation()) id += 10;
+                _board.setPiece(e.cell.row, e.cell.col, id, PieceState::Reserved);
+                break;
+            }
             case Event::Kind::Hit:
                 _result.pieceScore += SpecialEffects::kTakenScoreStep;
                 remove(frame, e.cell, _result.pieceScore, true, e.destroyPiece);
@@ -83,19 +95,36 @@ public:
 
     Result take() { return std::move(_result); }
 
-private:
     void schedule(int frame, double delay, const Event& e)
     {
         _queue.emplace(std::make_pair(frame + framesFor(delay), _sequence++), e);
     }
 
+    // A blast of a combination, by kind.
+    void startBlast(int frame, const Event& e)
+    {
+        switch (e.effect) {
+        case EffectKind::VerticalLine: takeHits(frame, SpecialEffects::verticalLine(_board, e.cell)); break;
+        case EffectKind::HorizontalLine: takeHits(frame, SpecialEffects::horizontalLine(_board, e.cell)); break;
+        case EffectKind::Bomb: takeHits(frame, SpecialEffects::bomb(_board, e.cell, e.radius)); break;
+        case EffectKind::DoubleColorBomb: takeHits(frame, SpecialEffects::doubleColorBombWave(_board, e.cell)); break;
+        case EffectKind::ColorBomb: startColorBomb(frame, e.cell, e.id); break;
+        }
+    }
+
+private:
+
     void startEffect(int frame, const Event& e)
     {
         if (CandyId::isColorBomb(e.id)) {
-            startColorBomb(frame, e.cell);
+            startColorBomb(frame, e.cell, _randomColor ? _randomColor() : 0);
             return;
         }
-        const SpecialEffects::BlastPlan plan = SpecialEffects::forSpecial(_board, e.id, e.cell);
+        takeHits(frame, SpecialEffects::forSpecial(_board, e.id, e.cell));
+    }
+
+    void takeHits(int frame, const SpecialEffects::BlastPlan& plan)
+    {
         for (const BlastHit& hit : plan.hits) {
             _board.setPieceState(hit.cell.row, hit.cell.col, PieceState::Destroying);
             if (hit.laysGoldenFloor) _board.cell(hit.cell.row, hit.cell.col)->bottomId = CandyId::GoldenFloorDue;
@@ -103,13 +132,17 @@ private:
         }
     }
 
-    void startColorBomb(int frame, CellPos cell)
+    void startColorBomb(int frame, CellPos cell, CandyAndTargetID target)
     {
-        const CandyAndTargetID target = _randomColor ? _randomColor() : 0;
         const SpecialEffects::ColorBombPlan plan = SpecialEffects::colorBomb(_board, cell, target);
         for (const SpecialEffects::ColorBombTarget& t : plan.targets) {
             _board.setPieceState(t.cell.row, t.cell.col, PieceState::Reserved);
             if (t.laysGoldenFloor) _board.cell(t.cell.row, t.cell.col)->bottomId = CandyId::GoldenFloorDue;
+            if (t.becomes != t.id) {
+                Event ray{Event::Kind::Ray, t.cell, t.becomes};
+                ray.drawsOrientation = t.drawsOrientation;
+                schedule(frame, t.rayAt, ray);
+            }
             schedule(frame, t.removeAt, {Event::Kind::ColorTarget, t.cell, t.id, true, SpecialEffects::kColorBombScore});
         }
     }
@@ -136,6 +169,24 @@ Result setOff(BoardGrid& board, CellPos cell, int pieceScore, int firstScore,
 {
     Runner runner(board, pieceScore, randomColor);
     runner.remove(0, cell, firstScore, true, true);
+    runner.run();
+    return runner.take();
+}
+
+Result runCombination(BoardGrid& board, const SpecialEffects::CombinationPlan& plan, int pieceScore,
+                      double animationTime, const std::function<CandyAndTargetID()>& randomColor)
+{
+    Runner runner(board, pieceScore, randomColor);
+    for (const SpecialEffects::PairRemoval& r : plan.removals)
+        if (r.at == 0 && r.placedFirst == 0) runner.remove(0, r.cell, -1, r.goesOff, true);
+    for (const SpecialEffects::EffectStart& e : plan.effects) {
+        Event blast{Event::Kind::Blast, e.centre, e.target};
+        blast.effect = e.kind;
+        blast.radius = e.radius;
+        const double at = e.afterAnimation ? animationTime + e.at : e.at;
+        if (at <= 0) runner.startBlast(0, blast);
+        else runner.schedule(0, at, blast);
+    }
     runner.run();
     return runner.take();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/BoardGrid.h"
+#include "game/board/SpecialEffects.h"
 
 #include <functional>
 #include <vector>
@@ -49,5 +50,13 @@ struct Result {
 // random normal colour).
 Result setOff(BoardGrid& board, CellPos cell, int pieceScore, int firstScore = -1,
               const std::function<CandyAndTargetID()>& randomColor = {});
+
+// Runs a combination of two specials (codes 3-8) to the end, from its dispatch. The pair
+// is removed first (going off only where the plan says so) with the current piece score.
+// `animationTime`: the length of the animation bomb-plus-bomb waits for (0 when it cannot
+// be made: the blast follows at once). Colour-bomb conversions draw their line
+// orientations from the process-wide generator when their ray arrives.
+Result runCombination(BoardGrid& board, const SpecialEffects::CombinationPlan& plan, int pieceScore,
+                      double animationTime = 0, const std::function<CandyAndTargetID()>& randomColor = {});
 
 } // namespace BlastChain

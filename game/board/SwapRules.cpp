@@ -5,6 +5,7 @@
 #include "game/board/PieceKindRules.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace SwapRules {
 
@@ -110,6 +111,24 @@ int canSwapCandy(const IBoardView& board, CellPos a, CellPos b)
     if (MatchRules::matchAt(exchanged, b).code != 0) return SwapResult::FirstMakesLine;
     if (MatchRules::matchAt(exchanged, a).code != 0) return SwapResult::SecondMakesLine;
     return SwapResult::NoLine;
+}
+
+SwapPlan planSwap(const IBoardView& board, CellPos a, CellPos b)
+{
+    SwapPlan plan;
+    plan.first = a;
+    plan.second = b;
+    const int check = canBeSwaped(board, a, b);
+    if (check == SwapCheck::Stick) {
+        plan.action = SwapAction::Bump;
+        plan.slideDirection = checkSlideDirection(a, b);
+        return plan;
+    }
+    if (check != SwapCheck::Allowed) return plan;
+    plan.result = canSwapCandy(board, a, b);
+    if (plan.result == SwapResult::SecondMakesLine) std::swap(plan.first, plan.second);
+    plan.action = SwapResult::isMove(plan.result) ? SwapAction::Swap : SwapAction::SwapBack;
+    return plan;
 }
 
 } // namespace SwapRules

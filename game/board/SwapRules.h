@@ -56,4 +56,33 @@ bool isHaveNoExchangeStick(const IBoardView& board, CellPos a, CellPos b);
 // board itself is never changed.
 int canSwapCandy(const IBoardView& board, CellPos a, CellPos b);
 
+// What a slide of the finger from a's piece to b's does (Board::trySwapItem).
+enum class SwapAction {
+    Nothing,  // not a swappable pair
+    Bump,     // a stick between: a plays its swap effect and bumps against the stick
+    SwapBack, // no line: both play their swap effect, go and come back, the fail sound plays
+    Swap,     // the pieces change places; kSwapDispatchDelay later the result is dispatched
+};
+
+constexpr double kSwapTime = 0.2;           // each way of a swap or a swap-and-return
+constexpr double kSwapDispatchDelay = 0.2;  // the move is spent (or the combination starts) then
+
+struct SwapPlan {
+    SwapAction action = SwapAction::Nothing;
+    int result = SwapResult::NoLine; // canSwapCandy's answer when it was asked
+    int slideDirection = -1;         // Bump: the side a bumps against
+    // The swap pair recorded: (a, b), or (b, a) when only b makes the line. Every slide
+    // records it, whatever follows.
+    CellPos first;
+    CellPos second;
+    // Swap: the move's flags are set (turn end pending, butterflies allowed, treasure
+    // dropped cleared, piece score back to 10, one more swap counted).
+    bool startsMove() const { return action == SwapAction::Swap; }
+    // Swap: results 3-12 start a combination at the dispatch instead of waiting for lines.
+    bool startsCombination() const { return action == SwapAction::Swap && SwapResult::isCombination(result); }
+};
+
+// The decision of a slide from a to b.
+SwapPlan planSwap(const IBoardView& board, CellPos a, CellPos b);
+
 } // namespace SwapRules

@@ -43,4 +43,13 @@ inline BoardGrid boardFromPicture(const std::vector<std::string>& lines)
     return board;
 }
 
+// A board of 81 plain pieces with no line anywhere: colour 1 + (row + 2 x column) mod 5.
+inline BoardGrid fullBoardWithoutLines()
+{
+    BoardGrid board;
+    for (int row = 0; row < BoardGrid::kRows; ++row)
+        for (int col = 0; col < BoardGrid::kCols; ++col) board.setPiece(row, col, 1 + (row + 2 * col) % 5);
+    return board;
+}
+
 } // namespace testsupport

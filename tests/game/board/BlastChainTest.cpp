@@ -2,19 +2,16 @@
 
 #include "game/board/PieceState.h"
 
+#include "tests/support/BoardPicture.h"
+
+#include "engine/platform/Random.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace BlastChain;
-
-BoardGrid plainBoard()
-{
-    BoardGrid board;
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col) board.setPiece(row, col, 1 + (row + 2 * col) % 5);
-    return board;
-}
+using testsupport::fullBoardWithoutLines;
 
 TEST(BlastChain, FramesFollowTheDirectorsDelays)
 {
@@ -31,7 +28,7 @@ TEST(BlastChain, FramesFollowTheDirectorsDelays)
 
 TEST(BlastChain, ALineSetsOffABombInItsWayAndThePieceScoreGrowsAcrossBoth)
 {
-    BoardGrid board = plainBoard();
+    BoardGrid board = fullBoardWithoutLines();
     board.setPiece(4, 4, 53);
     board.setPiece(6, 4, 71);
     const Result result = setOff(board, {4, 4}, 10);
@@ -67,7 +64,7 @@ TEST(BlastChain, ALineSetsOffABombInItsWayAndThePieceScoreGrowsAcrossBoth)
 
 TEST(BlastChain, AColourBombInALinesPathSurvivesAndTheLineGoesOn)
 {
-    BoardGrid board = plainBoard();
+    BoardGrid board = fullBoardWithoutLines();
     board.setPiece(0, 0, 60);
     board.setPiece(0, 3, 80);
     board.setCover(0, 5, 120);
@@ -101,6 +98,64 @@ TEST(BlastChain, AColourBombGoingOffByItselfClearsTheLevelsColourAtOnce)
     }
     EXPECT_TRUE(result.removals[3].goesOff);
     EXPECT_EQ(board.pieceStateAt(2, 3), PieceState::Destroying) << "taken later by the colour-2 line";
+}
+
+TEST(BlastChain, CombinationsRunToTheEnd)
+{
+    struct Case {
+        const char* name;
+        int code;
+        CandyAndTargetID first, second; // on (4, 4) and (4, 5)
+        std::size_t removals;           // the pair included
+        int firstBlastFrame;            // the frame of the first piece a blast takes
+    };
+    const Case cases[] = {
+        {"line and line: the cross", 5, 50, 61, 2 + 15, framesFor(0.06)},
+        {"horizontal line and bomb: three rows at 1.6 s, three columns 0.8 s later", 6, 61, 72, 45,
+         framesFor(1.6) + framesFor(0.06)},
+        {"bomb and bomb, no animation: five by five at once", 7, 70, 71, 2 + 23, framesFor(0.03)},
+        {"two colour bombs: the whole board after 2.2 s", 8, 80, 80, 81, framesFor(2.2) + framesFor(0.06 * 2)},
+        {"colour bomb on a plain colour", 3, 80, 3, 1 + 17, framesFor(2.1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardGrid board = fullBoardWithoutLines();
+        board.setPiece(4, 4, c.first);
+        board.setPiece(4, 5, c.second);
+        const SpecialEffects::CombinationPlan plan = SpecialEffects::combination(board, c.code, {4, 4}, {4, 5});
+        const Result result = runCombination(board, plan, 10);
+        ASSERT_EQ(result.removals.size(), c.removals);
+        const std::size_t pair = plan.removals.size();
+        EXPECT_EQ(result.removals[pair].frame, c.firstBlastFrame);
+        for (std::size_t i = 0; i < pair; ++i) EXPECT_FALSE(result.removals[i].goesOff);
+    }
+}
+
+TEST(BlastChain, ColourBombWithALineTurnsItsColourIntoLinesThatGoOffOneByOne)
+{
+    BoardGrid board;
+    board.setPiece(4, 4, 80);
+    board.setPiece(4, 5, 62); // colour 3
+    board.setPiece(0, 0, 3);
+    board.setPiece(8, 8, 3);
+    engine::Random::seed(11);
+    const SpecialEffects::CombinationPlan plan = SpecialEffects::combination(board, 3, {4, 4}, {4, 5});
+    const Result result = runCombination(board, plan, 10);
+    // The bomb leaves, then the three pieces of colour 3 go off as lines, the last
+    // collected first, 0.15 s (9 frames) apart.
+    std::vector<Removal> collected;
+    for (const Removal& r : result.removals)
+        if (r.score == SpecialEffects::kColorBombScore) collected.push_back(r);
+    ASSERT_EQ(collected.size(), 3u);
+    EXPECT_EQ(collected[0].cell, (CellPos{8, 8}));
+    EXPECT_EQ(collected[1].cell, (CellPos{4, 5}));
+    EXPECT_EQ(collected[2].cell, (CellPos{0, 0}));
+    for (const Removal& r : collected) {
+        EXPECT_TRUE(CandyId::isLine(r.id)) << r.id;
+        EXPECT_TRUE(r.goesOff);
+    }
+    EXPECT_NEAR(collected[1].frame - collected[0].frame, 9, 1);
+    EXPECT_NEAR(collected[2].frame - collected[1].frame, 9, 1);
 }
 
 } // namespace

@@ -11,15 +11,7 @@
 namespace {
 
 using namespace SpecialEffects;
-
-// A board full of plain pieces in a pattern without lines.
-BoardGrid fullBoard()
-{
-    BoardGrid board;
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col) board.setPiece(row, col, 1 + (row + 2 * col) % 5);
-    return board;
-}
+using testsupport::fullBoardWithoutLines;
 
 std::vector<CellPos> cellsOf(const BlastPlan& plan)
 {
@@ -30,20 +22,20 @@ std::vector<CellPos> cellsOf(const BlastPlan& plan)
 
 TEST(SpecialEffects, LinesTakeTheirCellsOutwardBelowOrLeftFirst)
 {
-    const BlastPlan v = verticalLine(fullBoard(), {3, 4});
+    const BlastPlan v = verticalLine(fullBoardWithoutLines(), {3, 4});
     EXPECT_EQ(cellsOf(v), (std::vector<CellPos>{{2, 4}, {1, 4}, {0, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}}));
     const double vDelays[] = {0.06, 0.12, 0.18, 0.06, 0.12, 0.18, 0.24, 0.30};
     for (std::size_t i = 0; i < v.hits.size(); ++i) EXPECT_DOUBLE_EQ(v.hits[i].delay, vDelays[i]) << i;
     EXPECT_EQ(v.backgroundEffect, 2);
 
-    const BlastPlan h = horizontalLine(fullBoard(), {0, 7});
+    const BlastPlan h = horizontalLine(fullBoardWithoutLines(), {0, 7});
     EXPECT_EQ(cellsOf(h), (std::vector<CellPos>{{0, 6}, {0, 5}, {0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}, {0, 8}}));
     EXPECT_DOUBLE_EQ(h.hits.back().delay, 0.06);
     EXPECT_DOUBLE_EQ(h.hits[6].delay, 7 * 0.06);
     EXPECT_EQ(h.backgroundEffect, 1);
 
-    EXPECT_TRUE(verticalLine(fullBoard(), {9, 4}).hits.empty()) << "a cell off the board";
-    EXPECT_TRUE(bomb(fullBoard(), {-1, 0}, 1).hits.empty());
+    EXPECT_TRUE(verticalLine(fullBoardWithoutLines(), {9, 4}).hits.empty()) << "a cell off the board";
+    EXPECT_TRUE(bomb(fullBoardWithoutLines(), {-1, 0}, 1).hits.empty());
 }
 
 TEST(SpecialEffects, BlastsPassOverWhatTheyCannotTake)
@@ -85,14 +77,14 @@ TEST(SpecialEffects, BombSquareOrderAndDelays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardGrid board = fullBoard();
+        BoardGrid board = fullBoardWithoutLines();
         board.setPieceState(c.centre.row, c.centre.col, PieceState::Destroying);
         const BlastPlan plan = bomb(board, c.centre, c.radius);
         EXPECT_EQ(plan.hits.size(), c.cells - 1) << "the centre holds the bomb itself";
         EXPECT_EQ(plan.radius, c.radius);
         EXPECT_EQ(plan.backgroundEffect, 3);
     }
-    BoardGrid board = fullBoard();
+    BoardGrid board = fullBoardWithoutLines();
     board.setPiece(4, 4, 71, PieceState::Destroying);
     const BlastPlan plan = bomb(board, {4, 4}, 1);
     EXPECT_EQ(cellsOf(plan), (std::vector<CellPos>{{4, 3}, {4, 5}, {3, 3}, {3, 4}, {3, 5}, {5, 3}, {5, 4}, {5, 5}}));
@@ -102,7 +94,7 @@ TEST(SpecialEffects, BombSquareOrderAndDelays)
 
 TEST(SpecialEffects, GoldenFloorSpreadsAlongLinesButABombOnlyLooksAtItsCentre)
 {
-    BoardGrid board = fullBoard();
+    BoardGrid board = fullBoardWithoutLines();
     board.cell(0, 2)->bottomId = CandyId::GoldenFloor;
     board.cell(0, 1)->bottomId = 2901;
     // Horizontal line from (0, 4): columns 3, 2 (golden), 1 (conveyor), 0, then 5-8.
@@ -120,7 +112,7 @@ TEST(SpecialEffects, GoldenFloorSpreadsAlongLinesButABombOnlyLooksAtItsCentre)
 
 TEST(SpecialEffects, TwoColourBombsClearTheBoardInDiamondWaves)
 {
-    BoardGrid board = fullBoard();
+    BoardGrid board = fullBoardWithoutLines();
     board.setPiece(4, 4, 80, PieceState::Destroying);
     board.setPiece(4, 5, 80, PieceState::Destroying);
     const BlastPlan wave = doubleColorBombWave(board, {4, 4});
@@ -338,7 +330,7 @@ TEST(SpecialEffects, CombinationDetails)
 
 TEST(SpecialEffects, ForSpecialByIdAndColourIndex)
 {
-    BoardGrid board = fullBoard();
+    BoardGrid board = fullBoardWithoutLines();
     board.setPieceState(4, 4, PieceState::Destroying);
     EXPECT_EQ(forSpecial(board, 53, {4, 4}).backgroundEffect, 2);
     EXPECT_EQ(forSpecial(board, 64, {4, 4}).backgroundEffect, 1);

@@ -126,4 +126,38 @@ TEST(SwapRules, CanSwapCandyLooksForLinesWithThePiecesExchanged)
     EXPECT_EQ(canSwapCandy(stick, {0, 0}, {0, 1}), SwapResult::Blocked);
 }
 
+TEST(SwapRules, PlanSwapBumpsSwapsBackOrMoves)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture;
+        CandyAndTargetID coverOfA;
+        SwapAction action;
+        int result;
+        bool reversed;
+        bool combination;
+    };
+    // a is (0, 0), b is (0, 1).
+    const Case cases[] = {
+        {"a line for a", {"1 2 1 1"}, 0, SwapAction::Swap, SwapResult::FirstMakesLine, false, false},
+        {"a line for b only: roles reversed", {"2", "2", "1 2"}, 0, SwapAction::Swap, SwapResult::SecondMakesLine,
+         true, false},
+        {"no line", {"1 2"}, 0, SwapAction::SwapBack, SwapResult::NoLine, false, false},
+        {"two specials", {"70 73"}, 0, SwapAction::Swap, SwapResult::BombAndBomb, false, true},
+        {"stick", {"70 73"}, 202, SwapAction::Bump, SwapResult::NoLine, false, false},
+        {"a block", {"12 3"}, 0, SwapAction::Nothing, SwapResult::NoLine, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardGrid board = boardFromPicture(c.picture);
+        board.setCover(0, 0, c.coverOfA);
+        const SwapPlan plan = planSwap(board, {0, 0}, {0, 1});
+        EXPECT_EQ(plan.action, c.action);
+        EXPECT_EQ(plan.result, c.result);
+        EXPECT_EQ(plan.first, c.reversed ? (CellPos{0, 1}) : (CellPos{0, 0}));
+        EXPECT_EQ(plan.startsCombination(), c.combination);
+        EXPECT_EQ(plan.slideDirection, c.action == SwapAction::Bump ? 3 : -1);
+    }
+}
+
 } // namespace
