@@ -7,20 +7,15 @@
 
 #include "engine/platform/Random.h"
 
+#include "tests/support/BoardPicture.h"
 #include "tests/support/HeadlessLevelContext.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Colours in diagonal stripes of five: no swap lines up three.
-BoardGrid stuckBoard()
-{
-    BoardGrid board;
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col) board.setPiece(row, col, 1 + (row + 2 * col) % 5);
-    return board;
-}
+// Colours in diagonal stripes of five: no line, and no swap lines up three either.
+BoardGrid stuckBoard() { return testsupport::fullBoardWithoutLines(); }
 
 void BM_IsNoMatchOnAFullBoardWithoutMoves(benchmark::State& state)
 {

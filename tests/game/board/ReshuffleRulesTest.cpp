@@ -286,3 +286,20 @@ TEST(ReshuffleRules, NoReshuffleWhileTheShuffleDelayRuns)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReshuffleRules, TheFullLineFreeBoardHasNoMoveEither)
+{
+    // The benchmark's board without moves; a bomb pair at the end of the scan gives one.
+    BoardGrid board = testsupport::fullBoardWithoutLines();
+    EXPECT_TRUE(isNoMatch(board, false));
+    board.setPiece(8, 7, 70);
+    board.setPiece(8, 8, 71);
+    const auto move = findFirstMove(board);
+    ASSERT_TRUE(move.has_value());
+    EXPECT_EQ(move->a, (CellPos{8, 7}));
+    EXPECT_EQ(move->b, (CellPos{8, 8}));
+}
+
+} // namespace
