@@ -364,3 +364,26 @@ TEST_F(TurnEnd, ACreationCellInAWalkersWayWaitsForTheNextTurnEnd)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TurnEnd, EachStepSeesTheBoardTheStepsBeforeLeft)
+{
+    // The ball at (0,1) is recoloured, then infected (its source's only candidate); the
+    // ice above it would take it as a movable piece, but finds a rock and spreads right.
+    BoardGrid board = boardFromPicture({
+        ".   0/40 2",
+        "280 190  .",
+    });
+    lists.infectionSources = {{0, 0}};
+    flags.colorBallsPresent = true;
+    const TurnEndPlan plan = run(board, colours({4}));
+    ASSERT_EQ(plan.recolours.size(), 1u);
+    EXPECT_EQ(plan.recolours[0].newId, 193);
+    EXPECT_EQ(plan.infected, (CellPos{0, 1}));
+    EXPECT_EQ(board.pieceAt(0, 1), CandyId::Rock);
+    ASSERT_TRUE(plan.iceSpread.has_value());
+    EXPECT_EQ(plan.iceSpread->to, (CellPos{1, 2}));
+}
+
+} // namespace
