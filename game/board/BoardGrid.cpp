@@ -9,6 +9,19 @@ BoardGrid::BoardGrid(int boardIndex)
             _cells[static_cast<std::size_t>(indexOf(row, col))].initCellInfo(boardIndex, row, col, false, 0, 0, 0, 0);
 }
 
+BoardGrid BoardGrid::copyOf(const IBoardView& board)
+{
+    BoardGrid grid;
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kCols; ++col) {
+            const std::size_t i = static_cast<std::size_t>(indexOf(row, col));
+            if (const CellInfo* cell = board.cellAt(row, col)) grid._cells[i] = *cell;
+            grid._slots[i] = {board.pieceAt(row, col), board.pieceStateAt(row, col), board.floorAt(row, col),
+                              board.coverAt(row, col)};
+        }
+    return grid;
+}
+
 int BoardGrid::indexOf(int row, int col)
 {
     if (row < 0 || row >= kRows || col < 0 || col >= kCols) return -1;

@@ -16,6 +16,9 @@ public:
 
     // A board of 81 plain cells with their row, column and board slot set and nothing on them.
     explicit BoardGrid(int boardIndex = 0);
+    // A copy of any board view: its cells (links such as flowFrom keep pointing into the
+    // original), pieces with their states, floors and covers.
+    static BoardGrid copyOf(const IBoardView& board);
 
     const CellInfo* cellAt(int row, int col) const override;
     CandyAndTargetID pieceAt(int row, int col) const override;

@@ -3,6 +3,8 @@
 #include "game/board/CandyAndTargetID.h"
 #include "game/board/CellInfo.h"
 
+#include <vector>
+
 // A cell of a board by row and column (0-8 each).
 struct CellPos {
     int row = 0;
@@ -38,3 +40,26 @@ public:
     const CellInfo* cellAt(CellPos p) const { return cellAt(p.row, p.col); }
     CandyAndTargetID pieceAt(CellPos p) const { return pieceAt(p.row, p.col); }
 };
+
+// Visits the 81 cells in row-major order (row 0 first, columns 0-8 within a row) until
+// `visit(CellPos)` returns true.
+template <typename Visit>
+void forEachCellRowMajor(Visit&& visit)
+{
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 9; ++col)
+            if (visit(CellPos{row, col})) return;
+}
+
+// The cells whose piece satisfies `test(id)`, in row-major order.
+template <typename Test>
+std::vector<CellPos> findPieces(const IBoardView& board, Test&& test)
+{
+    std::vector<CellPos> out;
+    forEachCellRowMajor([&](CellPos p) {
+        const CandyAndTargetID id = board.pieceAt(p);
+        if (id != 0 && test(id)) out.push_back(p);
+        return false;
+    });
+    return out;
+}
