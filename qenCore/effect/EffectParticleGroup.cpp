@@ -1,5 +1,8 @@
 #include "qenCore/effect/EffectParticleGroup.h"
 
+#include "qenCore/particle/ExtendParticleDataManager.h"
+#include "qenCore/particle/ParticleGroup.h"
+
 namespace cc {
 
 namespace {
@@ -16,7 +19,7 @@ ParticleNode* createEffectParticleGroup(const std::string& name)
 {
     if (name.empty()) return nullptr;
     if (maker()) return maker()(name);
-    return nullptr;
+    return ExtendParticleDataManager::getInstance().createParticleGroupByName(name);
 }
 
 void setEffectParticleGroupMaker(EffectParticleGroupMaker replacement)

@@ -12,8 +12,8 @@ namespace cc {
 // The group is auto-released; the caller adds it to a node.
 ParticleNode* createEffectParticleGroup(const std::string& name);
 
-// Replaces how groups are made (an empty function restores the default, which makes none
-// until the group builder is linked in). Tests use it to stand in simple marker nodes.
+// Replaces how groups are made (an empty function restores the default: the particle data
+// manager's createParticleGroupByName). Tests use it to stand in simple marker nodes.
 using EffectParticleGroupMaker = std::function<ParticleNode*(const std::string& name)>;
 void setEffectParticleGroupMaker(EffectParticleGroupMaker maker);
 
