@@ -109,11 +109,11 @@ float steps(int count)
 
 } // namespace
 
-cc::ParticleNode* PlayEffectLogic::showParticleEffect(engine::Node* parent, const char* name, engine::Vec2 position,
+cc::ParticleGroup* PlayEffectLogic::showParticleEffect(engine::Node* parent, const char* name, engine::Vec2 position,
                                                       int depth)
 {
     if (!parent || !name) return nullptr;
-    cc::ParticleNode* group = cc::createEffectParticleGroup(name);
+    cc::ParticleGroup* group = cc::createEffectParticleGroup(name);
     if (!group) return nullptr;
     group->setPosition(position);
     parent->addChild(group, depth);
@@ -151,7 +151,7 @@ cc::Spine* PlayEffectLogic::showSpineEffectWithParticle(engine::Node* parent, co
     spine->setPosition(position);
     parent->addChild(spine, depth);
     if (const engine::Bone* found = spine->findBone(bone)) {
-        if (cc::ParticleNode* group = cc::createEffectParticleGroup(particleName)) {
+        if (cc::ParticleGroup* group = cc::createEffectParticleGroup(particleName)) {
             group->setPosition(found->getWorldX(), found->getWorldY());
             spine->addChild(group);
         }

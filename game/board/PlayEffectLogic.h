@@ -14,7 +14,7 @@ class Board;
 
 namespace cc {
 class AniPlayer;
-class ParticleNode;
+class ParticleGroup;
 class Spine;
 } // namespace cc
 namespace engine {
@@ -46,7 +46,7 @@ class PlayEffectLogic {
 public:
     // The particle group of that name, added to the parent at the depth and position; null
     // (nothing shown) when there is no such group.
-    static cc::ParticleNode* showParticleEffect(engine::Node* parent, const char* name, engine::Vec2 position,
+    static cc::ParticleGroup* showParticleEffect(engine::Node* parent, const char* name, engine::Vec2 position,
                                                 int depth);
     // An animation player at the position and depth. Without loop it plays once and is
     // removed when it completes.

@@ -1,7 +1,6 @@
 #include "qenCore/effect/EffectParticleGroup.h"
 
 #include "qenCore/particle/ExtendParticleDataManager.h"
-#include "qenCore/particle/ParticleGroup.h"
 
 namespace cc {
 
@@ -15,7 +14,7 @@ EffectParticleGroupMaker& maker()
 
 } // namespace
 
-ParticleNode* createEffectParticleGroup(const std::string& name)
+ParticleGroup* createEffectParticleGroup(const std::string& name)
 {
     if (name.empty()) return nullptr;
     if (maker()) return maker()(name);

@@ -129,7 +129,7 @@ void SpineParticleEffect::attachBoneGroups()
     for (const std::string& bone : _boneNames) {
         engine::Vec2 at;
         if (!bonePosition(bone, at)) continue;
-        cc::ParticleNode* group = cc::createEffectParticleGroup(_boneGroupName);
+        cc::ParticleGroup* group = cc::createEffectParticleGroup(_boneGroupName);
         if (!group) continue;
         group->setPosition(at);
         _skeleton->addChild(group, 1);

@@ -3,7 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "qenCore/base/CreateT.h"
-#include "qenCore/particle/ParticleNode.h"
+#include "qenCore/particle/ParticleGroup.h"
 
 #include <string>
 #include <vector>
@@ -40,7 +40,7 @@ public:
     // One group attached to a bone, with the bone it follows.
     struct BoneGroup {
         std::string bone;
-        engine::RefPtr<cc::ParticleNode> group;
+        engine::RefPtr<cc::ParticleGroup> group;
     };
 
     bool init() override;
@@ -51,7 +51,7 @@ public:
     SPEffectType getEffectType() const { return _effectType; }
     const std::vector<std::string>& getBoneNames() const { return _boneNames; }
     const std::vector<BoneGroup>& getBoneGroups() const { return _boneGroups; }
-    cc::ParticleNode* getMainGroup() const { return _mainGroup; }
+    cc::ParticleGroup* getMainGroup() const { return _mainGroup; }
     const std::string& getSkeletonFileName() const { return _skeletonFileName; }
     const std::string& getAnimationName() const { return _animationName; }
     const std::string& getMainGroupName() const { return _mainGroupName; }
@@ -77,7 +77,7 @@ private:
     int _pieceId;
     SPEffectType _effectType;
     cc::Spine* _skeleton = nullptr; // a child
-    cc::ParticleNode* _mainGroup = nullptr; // a child of this node or of the skeleton
+    cc::ParticleGroup* _mainGroup = nullptr; // a child of this node or of the skeleton
     std::vector<std::string> _boneNames;
     std::vector<BoneGroup> _boneGroups;
     std::string _skeletonFileName;

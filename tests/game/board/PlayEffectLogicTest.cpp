@@ -6,7 +6,7 @@
 #include "engine/skeleton/Bone.h"
 #include "qenCore/animation/Spine.h"
 #include "qenCore/effect/EffectParticleGroup.h"
-#include "qenCore/particle/ParticleNode.h"
+#include "qenCore/particle/ParticleGroup.h"
 #include "tests/qenCore/animation/AniPlayerFixture.h"
 #include "tests/support/SkeletonWriter.h"
 
@@ -26,11 +26,9 @@ protected:
     void SetUp() override
     {
         AniPlayerFixture::SetUp();
-        cc::setEffectParticleGroupMaker([](const std::string& name) -> cc::ParticleNode* {
+        cc::setEffectParticleGroupMaker([](const std::string& name) -> cc::ParticleGroup* {
             if (name == "missing") return nullptr;
-            cc::ParticleNode* group = cc::ParticleNode::create();
-            group->setName(name);
-            return group;
+            return cc::ParticleGroup::create(name);
         });
         board = Board::create();
         scene->addChild(board.get());
@@ -211,7 +209,7 @@ TEST_F(PlayEffectLogicTest, ShakeRestoresPositionAndScale)
 
 TEST_F(PlayEffectLogicTest, ParticleEffectsAndColors)
 {
-    cc::ParticleNode* group = PlayEffectLogic::showParticleEffect(board.get(), "shencheng", {12.f, 34.f}, 30);
+    cc::ParticleGroup* group = PlayEffectLogic::showParticleEffect(board.get(), "shencheng", {12.f, 34.f}, 30);
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->getParent(), board.get());
     EXPECT_EQ(group->getPosition(), engine::Vec2(12.f, 34.f));

@@ -6,6 +6,7 @@
 #include "qenCore/effect/EffectParticleGroup.h"
 #include "qenCore/effect/SpineEffectRecords.h"
 #include "tests/qenCore/animation/AniPlayerFixture.h"
+#include "tests/support/ParticleEffectFixture.h"
 #include "tests/support/SkeletonWriter.h"
 
 #include <map>
@@ -42,12 +43,10 @@ protected:
     {
         AniPlayerFixture::SetUp();
         SpineParticleEffect::setRecords(&records);
-        // Every name but "missing" has a group: a plain particle node carrying the name.
-        cc::setEffectParticleGroupMaker([](const std::string& name) -> cc::ParticleNode* {
+        // Every name but "missing" has a group: an empty group of that name.
+        cc::setEffectParticleGroupMaker([](const std::string& name) -> cc::ParticleGroup* {
             if (name == "missing") return nullptr;
-            cc::ParticleNode* group = cc::ParticleNode::create();
-            group->setName(name);
-            return group;
+            return cc::ParticleGroup::create(name);
         });
         // A second skeleton with the colour-bomb pair's bone.
         testsupport::SkeletonWriter pair;
@@ -234,6 +233,42 @@ TEST_F(SpineParticleEffectTest, RemovesItselfTheFrameAfterCompletion)
         EXPECT_EQ(frame, completedAt + 1) << "type " << type;
         EXPECT_GE(frame, 30);
     }
+}
+
+// With the particle editor's groups: real groups of "spark" ride the bones, and a group
+// that finishes and leaves the skeleton early is simply no longer seen; the effect still
+// ends on its animation's completion.
+TEST_F(SpineParticleEffectTest, RealGroupsFollowBonesAndMayFinishFirst)
+{
+    using testsupport::Dec;
+    testsupport::ParticleFile file;
+    file.groups = {testsupport::groupOf("spark", {{"dot", Dec(0), Dec(0), 0, "", {}}})};
+    // One burst of 3 particles living 0.2 s, one loop of 0.2 s, removed when done.
+    file.descriptions = {testsupport::emitterDescription("spark\\main\\dot", false, Dec(3), Dec(1, 2), 5, Dec(1, 2))};
+    ASSERT_TRUE(testsupport::loadParticleFile(file));
+    cc::setEffectParticleGroupMaker(nullptr);
+
+    addHeroSide();
+    records.newEffects[{1, 2}] = {"hero", "walk", "spark", "root,hand", ""};
+    engine::RefPtr<SpineParticleEffect> effect = SpineParticleEffect::create(62, SpineParticleEffect::kLineDeath);
+    ASSERT_NE(effect.get(), nullptr);
+    scene->addChild(effect.get(), 20);
+    const auto& groups = effect->getBoneGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].group->getName(), "spark");
+
+    director().runFrames(6);
+    for (const auto& attached : groups) {
+        const engine::Vec2 bone = boneAt(*effect, attached.bone);
+        EXPECT_NEAR(attached.group->getPositionX(), bone.x, 1e-3f);
+        EXPECT_NEAR(attached.group->getPositionY(), bone.y, 1e-3f);
+        EXPECT_EQ(attached.group->getParent(), effect->getSkeleton());
+    }
+    ASSERT_TRUE(director().runUntil([&] { return groups[0].group->getParent() == nullptr; }, 50));
+    EXPECT_EQ(effect->getParent(), scene);
+    ASSERT_TRUE(director().runUntil([&] { return effect->getParent() == nullptr; }, 80));
+
+    cc::ExtendParticleDataManager::getInstance().clear();
 }
 
 } // namespace
