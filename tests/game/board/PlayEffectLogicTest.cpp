@@ -4,9 +4,11 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/skeleton/Bone.h"
+#include "qenCore/animation/AniPlayer.h"
 #include "qenCore/animation/Spine.h"
 #include "qenCore/effect/EffectParticleGroup.h"
 #include "qenCore/particle/ParticleGroup.h"
+#include "qenCore/tools/Math.h"
 #include "tests/qenCore/animation/AniPlayerFixture.h"
 #include "tests/support/SkeletonWriter.h"
 
@@ -220,6 +222,59 @@ TEST_F(PlayEffectLogicTest, ParticleEffectsAndColors)
 
     const std::pair<int, int> colors[] = {{60, 0}, {65, 5}, {50, 0}, {53, 3}, {72, 2}, {80, -1}, {3, -1}, {56, -1}};
     for (const auto& [id, colour] : colors) EXPECT_EQ(PlayEffectLogic::checkEffectColor(id), colour) << id;
+}
+
+// Editor animations: a played-once player leaves the frame after its end (once, though the
+// player reports its end on every later frame); a looping one stays.
+TEST_F(PlayEffectLogicTest, AnimationEffectsPlayOnceAndLeave)
+{
+    testsupport::ActorFile coin;
+    coin.addImage("coin.png");
+    coin.addModule(0, 0, 0, 4, 4);
+    coin.addFrame({{0, 0}});
+    testsupport::ActorFile::Step step;
+    step.duration = 2;
+    coin.addAction({step, step, step});
+    coin.collisionBoxes = {{0, 0, 8, 8}};
+    addCoin(coin);
+    const cc::AnimationID id{kCoin, 0, 0, true, cc::AniPlayLoop, cc::AniPlayForward};
+
+    cc::AniPlayer* once = PlayEffectLogic::showAnimatonEffect(board.get(), id, {76.f, 38.f}, 20, false);
+    cc::AniPlayer* loop = PlayEffectLogic::showAnimatonEffect(board.get(), id, {0.f, 0.f}, 11, true);
+    ASSERT_NE(once, nullptr);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(once->getPosition(), engine::Vec2(76.f, 38.f));
+    EXPECT_EQ(once->getLocalZOrder(), 20);
+    int completed = 0;
+    engine::RefPtr<cc::AniPlayer> withParticle = PlayEffectLogic::showAnimatonEffectWithParticle(
+        board.get(), id, {10.f, 20.f}, 30, [&] { ++completed; }, "shencheng");
+    ASSERT_NE(withParticle.get(), nullptr);
+    const engine::Node* group = board->getChildByName("shencheng");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->getPosition(), engine::Vec2(10.f, 20.f));
+    EXPECT_EQ(group->getLocalZOrder(), 30);
+    EXPECT_EQ(board->getChildrenCount(), 4u);
+
+    ASSERT_TRUE(director().runUntil([&] { return completed > 0; }, 60));
+    EXPECT_EQ(withParticle->getParent(), nullptr);
+    director().runFrames(30);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(board->getChildrenCount(), 2u); // the looping player and the group
+    EXPECT_EQ(loop->getParent(), board.get());
+
+    // The ray: turned towards its end and stretched over the distance by its box width (8).
+    const engine::Vec2 from(38.f, 38.f), to(38.f, 38.f + 76.f * 2);
+    cc::AniPlayer* ray = PlayEffectLogic::showFiveLineEffect(board.get(), id, from, to);
+    ASSERT_NE(ray, nullptr);
+    EXPECT_EQ(ray->getPosition(), from);
+    EXPECT_EQ(ray->getLocalZOrder(), PlayEffectLogic::kFiveLineDepth);
+    EXPECT_FLOAT_EQ(ray->getRotation(), cc::Math::getAngle(from, to));
+    EXPECT_FLOAT_EQ(ray->getScale(), 152.f / 8.f);
+    ASSERT_TRUE(director().runUntil([&] { return board->getChildrenCount() == 2u; }, 60));
+
+    const cc::AnimationID ghost{kGhost, 0, 0, true, cc::AniPlayLoop, cc::AniPlayForward};
+    EXPECT_EQ(PlayEffectLogic::showAnimatonEffect(board.get(), ghost, {0.f, 0.f}, 1, false), nullptr);
+    EXPECT_EQ(PlayEffectLogic::showFiveLineEffect(board.get(), ghost, from, to), nullptr);
 }
 
 // The skeleton plays once with the group on its bone; on completion onComplete runs and the
