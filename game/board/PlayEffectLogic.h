@@ -76,8 +76,15 @@ public:
     // id - 70 for 70-75, -1 for any other id.
     static int checkEffectColor(CandyAndTargetID id);
 
-    // Cell flashes of the given shape around (row, col); see BoardEffects in the header of
-    // each case in the .cpp. Any other shape shows nothing.
+    // Cell flashes of the given shape around (row, col). Shapes 1-4 flash only cells whose
+    // flag is clear and whose piece can move, and hold the flag while they play:
+    //   Row: the centre's row, (dc + 2) x 0.2 s; Column: its column, (dr + 2) x 0.2 s;
+    //   Square: dr and dc at most `radius`, on the board, (dr + dc + 2) x 0.2 s;
+    //   Board: all 81 cells, (dr + dc + 1) x 0.2 s;
+    // with dr, dc the row and column distance from the centre. CellList flashes the centre
+    // for 1 s and each listed cell on the board for |1 - (dr + dc) x 0.2| s, without the tests
+    // and without holding flags. Any other shape shows nothing. Each flash is "img/tx.png"
+    // at scale 0.8, depth 5 in the board, at the cell centre, fading out over its time.
     static void showBackgroundEffect(Board* board, int row, int col, LogicType type, int radius,
                                      const std::vector<BackgroundPos>& cells);
 
@@ -86,6 +93,9 @@ public:
     static constexpr float kFlashScale = 0.8f;
     static constexpr int kFlashDepth = 5;
     static constexpr int kFiveLineDepth = 21;
+    // The particle effect of a piece turning into a special (shown at depth 13).
+    static constexpr const char* kShenchengParticle = "shencheng";
+    static constexpr int kShenchengDepth = 13;
 };
 
 // Shakes the node for `duration` seconds: every frame (the schedule "updateShake") it

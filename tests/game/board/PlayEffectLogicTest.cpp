@@ -211,7 +211,7 @@ TEST_F(PlayEffectLogicTest, ShakeRestoresPositionAndScale)
 
 TEST_F(PlayEffectLogicTest, ParticleEffectsAndColors)
 {
-    cc::ParticleGroup* group = PlayEffectLogic::showParticleEffect(board.get(), "shencheng", {12.f, 34.f}, 30);
+    cc::ParticleGroup* group = PlayEffectLogic::showParticleEffect(board.get(), PlayEffectLogic::kShenchengParticle, {12.f, 34.f}, 30);
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->getParent(), board.get());
     EXPECT_EQ(group->getPosition(), engine::Vec2(12.f, 34.f));
