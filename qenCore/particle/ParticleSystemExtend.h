@@ -110,8 +110,10 @@ public:
     // when it is the last part and its description exists, one emitter per particle slot is
     // made, with z-order `z`, as children of this one.
     void addParticleSystem(const std::vector<std::string>& parts, int z);
-    // The copies attached under `name` (empty when none).
-    const std::vector<ParticleSystemExtend*>& getSubEmitters(const std::string& name) const;
+    // The copies attached under `name` (empty when none). The carrier holds them: a copy that
+    // finishes and leaves it stays valid here.
+    using SubEmitterList = std::vector<engine::RefPtr<ParticleSystemExtend>>;
+    const SubEmitterList& getSubEmitters(const std::string& name) const;
 
     // Sets the program state here and on every sub-emitter; the second form walks down the
     // sub-emitter names parts[index..].
@@ -258,7 +260,7 @@ private:
     engine::Rect _textureRect;
     engine::BlendFunc _blendFunc = engine::BlendFunc::alphaPremultiplied();
 
-    std::map<std::string, std::vector<ParticleSystemExtend*>> _subEmitters;
+    std::map<std::string, SubEmitterList> _subEmitters;
     Inherited _inherited;
 };
 
