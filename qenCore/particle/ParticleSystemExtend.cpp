@@ -407,17 +407,24 @@ void ParticleSystemExtend::finish()
         removeFromParent();
 }
 
+engine::Mat4 ParticleSystemExtend::birthSpaceToNodeTransform() const
+{
+    if (_positionType == 0) return getWorldToNodeTransform();
+    if (_positionType == 1) return getNodeToParentTransform().inverted();
+    return engine::Mat4::identity();
+}
+
 engine::Vec2 ParticleSystemExtend::particlePositionInNode(int index) const
 {
-    const engine::Vec2 position(_particles.posX[at(index)], _particles.posY[at(index)]);
-    const engine::Vec2 start(_particles.startPosX[at(index)], _particles.startPosY[at(index)]);
-    if (_positionType == 0) return convertToNodeSpace(start + position);
-    if (_positionType == 1) {
-        const engine::Mat4 parentToNode = getNodeToParentTransform().inverted();
-        const engine::Vec3 p = parentToNode.transformPoint({start.x + position.x, start.y + position.y, 0.f});
-        return {p.x, p.y};
-    }
-    return position;
+    return particlePositionInNode(index, birthSpaceToNodeTransform().toAffine());
+}
+
+engine::Vec2 ParticleSystemExtend::particlePositionInNode(int index, const engine::AffineTransform& birthToNode) const
+{
+    const std::size_t k = at(index);
+    if (_positionType != 0 && _positionType != 1) return {_particles.posX[k], _particles.posY[k]};
+    return birthToNode.apply(
+        {_particles.startPosX[k] + _particles.posX[k], _particles.startPosY[k] + _particles.posY[k]});
 }
 
 void ParticleSystemExtend::moveParticles(float dt)
@@ -432,6 +439,7 @@ void ParticleSystemExtend::moveParticles(float dt)
     }
     const bool alphaLine = hasLine(Line::ParticleAlpha);
     const bool turnLine = hasLine(Line::DirectionTurn);
+    const engine::AffineTransform birthToNode = birthSpaceToNodeTransform().toAffine();
     ParticleDataExtend& p = _particles;
     for (int i = 0; i < _particleCount; ++i) {
         const std::size_t k = at(i);
@@ -471,7 +479,7 @@ void ParticleSystemExtend::moveParticles(float dt)
             p.posX[k] = -std::cos(p.angle[k]) * p.radius[k];
             p.posY[k] = -std::sin(p.angle[k]) * p.radius[k] * static_cast<float>(_speedFactor);
         }
-        const engine::Vec2 position = particlePositionInNode(i);
+        const engine::Vec2 position = particlePositionInNode(i, birthToNode);
         for (auto& entry : _subEmitters) entry.second[k]->setPosition(position);
 
         p.colorR[k] += dt * p.deltaColorR[k];
@@ -723,12 +731,14 @@ void ParticleSystemExtend::startRadius(int first, int count, ParticleRandom& ran
 
 void ParticleSystemExtend::startSubEmitters(int first, int count)
 {
+    if (_subEmitters.empty()) return;
+    const engine::AffineTransform birthToNode = birthSpaceToNodeTransform().toAffine();
     ParticleDataExtend& p = _particles;
     for (int i = first; i < first + count; ++i) {
         const std::size_t k = at(i);
         for (auto& entry : _subEmitters) {
             ParticleSystemExtend* sub = entry.second[k].get();
-            sub->setPosition(particlePositionInNode(i));
+            sub->setPosition(particlePositionInNode(i, birthToNode));
             sub->resumeEmissions();
             if (sub->_data && sub->_data->inheritColor) {
                 sub->_inherited.hasColor = true;

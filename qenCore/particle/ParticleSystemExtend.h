@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/math/AffineTransform.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/BlendFunc.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -138,6 +140,11 @@ public:
     // The centre of particle `index` in this emitter's space, as it stands now (free
     // particles stay where they were born in the world, relative ones in the parent's space).
     engine::Vec2 particlePositionInNode(int index) const;
+    // The same with the mapping of birthSpaceToNodeTransform() computed once for many.
+    engine::Vec2 particlePositionInNode(int index, const engine::AffineTransform& birthToNode) const;
+    // Maps the space particles are born in (world for free particles, the parent's space for
+    // relative ones) to this emitter's space as it stands now; identity for grouped ones.
+    engine::Mat4 birthSpaceToNodeTransform() const;
 
     const engine::Vec2& getSourcePosition() const { return _sourcePosition; }
     void setSourcePosition(const engine::Vec2& position) { _sourcePosition = position; }
