@@ -1,6 +1,6 @@
 // One director frame of 20 quad particle systems of 200 live particles each (gravity mode, with
 // spreads, tangential and radial accelerations): every particle moves and is drawn as one quad
-// to the null renderer.
+// to the null renderer (the second figure: the same frame without a renderer, stepping only).
 #include "engine/base/Director.h"
 #include "engine/particle/ParticleSystemQuad.h"
 #include "engine/platform/Random.h"
@@ -45,7 +45,8 @@ void BM_QuadParticlesFrame(benchmark::State& state)
     director.reset();
     engine::Random::seed(1);
     engine::NullRenderer renderer;
-    director.setRenderer(&renderer);
+    const bool draw = state.range(2) != 0;
+    director.setRenderer(draw ? &renderer : nullptr);
     const int systems = static_cast<int>(state.range(0));
     const int particles = static_cast<int>(state.range(1));
     engine::Scene* scene = engine::Scene::create();
@@ -72,6 +73,6 @@ void BM_QuadParticlesFrame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(live));
     director.reset();
 }
-BENCHMARK(BM_QuadParticlesFrame)->Args({20, 200})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuadParticlesFrame)->Args({20, 200, 1})->Args({20, 200, 0})->Unit(benchmark::kMicrosecond);
 
 } // namespace
