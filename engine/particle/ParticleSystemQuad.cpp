@@ -5,6 +5,7 @@
 #include "engine/renderer/QuadBuilder.h"
 #include "engine/renderer/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -67,6 +68,9 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
     for (const Particle& p : particles) {
         const Vec3 origin = originToNode.transformPoint(Vec3(p.birthOrigin.x, p.birthOrigin.y, 0.f));
         const Vec2 centre = Vec2(origin.x, origin.y) + p.position;
+        // Values from damaged data can overflow; such a particle has no place to be drawn.
+        if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(p.size) || !std::isfinite(p.rotation))
+            continue;
         // Clockwise rotation on screen is a negative angle in the y-up space.
         const float radians = -degreesToRadians(p.rotation);
         const float c = std::cos(radians) * p.size;

@@ -10,7 +10,8 @@ namespace engine {
 // A particle system that draws every live particle as one textured, coloured square through
 // the renderer: side = the particle's size, turned by its rotation (degrees, clockwise),
 // centred where its position type puts it, tinted by its colour times the node's displayed
-// colour and opacity. Quads are drawn oldest particle first.
+// colour and opacity. Quads are drawn oldest particle first; a particle whose place or size
+// has overflowed (damaged data) is not drawn.
 class ParticleSystemQuad : public ParticleSystem {
 public:
     // From a particle-designer property-list file; its texture is looked up next to the file

@@ -244,6 +244,26 @@ TEST_F(ParticleSystemQuadTest, SizeColourAndSpinAreHalfwayAtHalfLife)
     EXPECT_FLOAT_EQ(keeping->getParticles()[0].size, 10.f);
 }
 
+TEST_F(ParticleSystemQuadTest, AnEmptySystemEmitsOnceConfigured)
+{
+    auto* system = start(ParticleSystemQuad::createWithTotalParticles(10));
+    EXPECT_EQ(system->getTotalParticles(), 10);
+    director().runFrames(30);
+    EXPECT_EQ(system->getParticleCount(), 0u);
+    EXPECT_TRUE(system->isActive());
+
+    ParticleConfig config = system->getConfig();
+    config.life = 2.f;
+    config.startSize = 5.f;
+    system->setConfig(config); // 10 particles over 2 s: one every 12 frames
+    EXPECT_FLOAT_EQ(system->getEmissionRate(), 5.f);
+    director().runFrames(24);
+    EXPECT_EQ(system->getParticleCount(), 2u);
+    system->setTotalParticles(1);
+    EXPECT_EQ(system->getParticleCount(), 1u);
+    EXPECT_EQ(ParticleSystemQuad::createWithTotalParticles(-3)->getTotalParticles(), 0);
+}
+
 TEST_F(ParticleSystemQuadTest, GravityAndRadiusModesMoveParticles)
 {
     auto* falling = ParticleSystemQuad::createWithDictionary(
@@ -290,6 +310,15 @@ TEST_F(ParticleSystemQuadTest, TexturesComeFromNextToThePlistOrFromEmbeddedData)
     ASSERT_NE(embedded->getTexture(), nullptr);
     EXPECT_EQ(embedded->getTexture()->getPixelsWide(), 3);
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("particle/dot.png"), embedded->getTexture());
+
+    // A name that is not beside the plist is tried as it is, from the resource root.
+    roots.writeResource("shared/ring.png", green);
+    roots.writeResource("particle/shared.plist",
+                        ParticlePlist().set("maxParticles", 5).setText("textureFileName", "shared/ring.png").text());
+    RefPtr<ParticleSystemQuad> shared = ParticleSystemQuad::create("particle/shared.plist");
+    ASSERT_NE(shared, nullptr);
+    ASSERT_NE(shared->getTexture(), nullptr);
+    EXPECT_EQ(shared->getTexture()->getPixelsWide(), 3);
 
     // Without a name, and as plain (not compressed) Base64 image bytes.
     ValueMap plain = dictionary({{"maxParticles", 5}});
