@@ -149,7 +149,7 @@ void ParticleSystem::stepParticles(float dt)
     std::size_t kept = 0;
     // Dead particles are dropped in place, so the survivors keep their birth order.
     for (std::size_t i = 0; i < _particles.size(); ++i) {
-        Particle p = _particles[i];
+        ParticleState p = _particles[i];
         p.timeToLive -= dt;
         if (p.timeToLive <= kTimeTolerance)
             continue;
@@ -205,7 +205,7 @@ void ParticleSystem::emit(float dt)
 void ParticleSystem::addParticle(const Vec2& origin)
 {
     const ParticleConfig& c = _config;
-    Particle p;
+    ParticleState p;
     p.birthOrigin = origin;
     const float px = c.positionVar.x * spread();
     const float py = c.positionVar.y * spread();
@@ -278,9 +278,14 @@ Mat4 ParticleSystem::birthOriginToNodeTransform() const
     }
 }
 
-Vec2 ParticleSystem::particleCentre(const Particle& particle) const
+Vec2 ParticleSystem::particleCentre(const ParticleState& particle) const
 {
-    return point2(birthOriginToNodeTransform(), particle.birthOrigin) + particle.position;
+    return particleCentre(particle, birthOriginToNodeTransform());
+}
+
+Vec2 ParticleSystem::particleCentre(const ParticleState& particle, const Mat4& birthOriginToNode)
+{
+    return point2(birthOriginToNode, particle.birthOrigin) + particle.position;
 }
 
 RefPtr<Texture2D> ParticleSystem::loadTexture(const ParticleConfig& config, const std::string& folder)

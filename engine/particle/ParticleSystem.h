@@ -15,7 +15,7 @@
 namespace engine {
 
 // One live particle.
-struct Particle {
+struct ParticleState {
     // Offset from the emitter's origin, in the emitter's units (see PositionType).
     Vec2 position;
     // Where the emitter stood when the particle was born: a world point (FREE), a point of
@@ -114,7 +114,7 @@ public:
 
     // --- Particles -------------------------------------------------------------------------
     std::size_t getParticleCount() const { return _particles.size(); }
-    const std::vector<Particle>& getParticles() const { return _particles; }
+    const std::vector<ParticleState>& getParticles() const { return _particles; }
     int getTotalParticles() const { return _config.maxParticles; }
     void setTotalParticles(int capacity);
     // Particles per second; set from the configuration (maxParticles / life), may be changed.
@@ -124,10 +124,12 @@ public:
     float getElapsed() const { return static_cast<float>(_elapsed); }
     // The centre of a particle in the emitter's space as it stands now (applies the position
     // type to the emitter's and its parents' present transforms).
-    Vec2 particleCentre(const Particle& particle) const;
-    // Maps a particle's birth origin into the emitter's present space; particleCentre is
-    // this applied to the birth origin, plus the particle's position.
+    Vec2 particleCentre(const ParticleState& particle) const;
+    // Maps a particle's birth origin into the emitter's present space.
     Mat4 birthOriginToNodeTransform() const;
+    // The centre of a particle given that transform (one transform serves every particle of
+    // a frame): its birth origin mapped into the emitter's space, plus its position.
+    static Vec2 particleCentre(const ParticleState& particle, const Mat4& birthOriginToNode);
 
     // --- Look ------------------------------------------------------------------------------
     // A null texture draws every particle as a square of its colour.
@@ -156,7 +158,7 @@ private:
     Vec2 currentOrigin() const;
 
     ParticleConfig _config;
-    std::vector<Particle> _particles;
+    std::vector<ParticleState> _particles;
     RefPtr<Texture2D> _texture;
     std::string _plistFile;
     PositionType _positionType = PositionType::FREE;

@@ -43,7 +43,7 @@ void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect
 
 void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
 {
-    const std::vector<Particle>& particles = getParticles();
+    const std::vector<ParticleState>& particles = getParticles();
     if (!renderer || particles.empty())
         return;
     Texture2D* texture = getTexture();
@@ -65,9 +65,8 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
     command.node = this;
     // Corner offsets of a unit square around its centre, in QuadCommand's corner order.
     static const Vec2 kCorners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}};
-    for (const Particle& p : particles) {
-        const Vec3 origin = originToNode.transformPoint(Vec3(p.birthOrigin.x, p.birthOrigin.y, 0.f));
-        const Vec2 centre = Vec2(origin.x, origin.y) + p.position;
+    for (const ParticleState& p : particles) {
+        const Vec2 centre = particleCentre(p, originToNode);
         // Values from damaged data can overflow; such a particle has no place to be drawn.
         if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(p.size) || !std::isfinite(p.rotation))
             continue;

@@ -204,6 +204,9 @@ TEST_F(ParticleSystemQuadTest, PositionTypesDecideWhatMovesTheParticlesAlong)
         const Vec2 centre = quadCentre(after[0]->quad);
         EXPECT_TRUE(centre.fuzzyEquals(c.expected, 1e-3f)) << static_cast<int>(c.type) << ": " << centre.x << ", "
                                                            << centre.y;
+        // The same place in the emitter's own space (its origin is now at world (150, 150)).
+        const Vec2 local = system->particleCentre(system->getParticles()[0]);
+        EXPECT_TRUE(local.fuzzyEquals(c.expected - Vec2(150, 150), 1e-3f)) << static_cast<int>(c.type);
     }
 }
 
@@ -220,7 +223,7 @@ TEST_F(ParticleSystemQuadTest, SizeColourAndSpinAreHalfwayAtHalfLife)
     director().stepFrame(); // born
     director().runFrames(30);
     ASSERT_EQ(system->getParticleCount(), 1u);
-    const Particle& p = system->getParticles()[0];
+    const ParticleState& p = system->getParticles()[0];
     EXPECT_NEAR(p.size, 20.f, 1e-3f);
     EXPECT_NEAR(p.rotation, 45.f, 1e-3f);
     EXPECT_NEAR(p.color.r, 0.5f, 1e-4f);
@@ -390,7 +393,7 @@ TEST_F(ParticleSystemQuadTest, MissingOrDamagedDataNeverCrashes)
         director().runFrames(10);
         drawnQuads();
         EXPECT_LE(system->getParticleCount(), static_cast<std::size_t>(system->getTotalParticles())) << c.name;
-        for (const Particle& p : system->getParticles()) {
+        for (const ParticleState& p : system->getParticles()) {
             EXPECT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.size)) << c.name;
         }
     }
@@ -409,7 +412,7 @@ TEST_F(ParticleSystemQuadTest, TheSameSeedGivesTheSameParticles)
         auto* system = start(ParticleSystemQuad::createWithDictionary(config));
         director().runFrames(40);
         std::vector<Vec2> positions;
-        for (const Particle& p : system->getParticles())
+        for (const ParticleState& p : system->getParticles())
             positions.push_back(p.position);
         return positions;
     };
