@@ -9,6 +9,19 @@ BoardGrid::BoardGrid(int boardIndex)
             _cells[static_cast<std::size_t>(indexOf(row, col))].initCellInfo(boardIndex, row, col, false, 0, 0, 0, 0);
 }
 
+BoardGrid BoardGrid::copyOf(const IBoardView& board)
+{
+    BoardGrid grid;
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kCols; ++col) {
+            const std::size_t i = static_cast<std::size_t>(indexOf(row, col));
+            if (const CellInfo* cell = board.cellAt(row, col)) grid._cells[i] = *cell;
+            grid._slots[i] = {board.pieceAt(row, col), board.pieceStateAt(row, col), board.floorAt(row, col),
+                              board.coverAt(row, col)};
+        }
+    return grid;
+}
+
 int BoardGrid::indexOf(int row, int col)
 {
     if (row < 0 || row >= kRows || col < 0 || col >= kCols) return -1;
@@ -39,6 +52,12 @@ int BoardGrid::pieceStateAt(int row, int col) const
     return i < 0 ? 0 : _slots[static_cast<std::size_t>(i)].state;
 }
 
+int BoardGrid::piecePathCountAt(int row, int col) const
+{
+    const int i = indexOf(row, col);
+    return i < 0 ? 0 : _slots[static_cast<std::size_t>(i)].pathCount;
+}
+
 CandyAndTargetID BoardGrid::floorAt(int row, int col) const
 {
     const int i = indexOf(row, col);
@@ -57,6 +76,7 @@ void BoardGrid::setPiece(int row, int col, CandyAndTargetID id, int state)
     if (i < 0) return;
     _slots[static_cast<std::size_t>(i)].piece = id;
     _slots[static_cast<std::size_t>(i)].state = id == 0 ? 0 : state;
+    _slots[static_cast<std::size_t>(i)].pathCount = 0;
 }
 
 void BoardGrid::setPieceState(int row, int col, int state)
@@ -64,6 +84,13 @@ void BoardGrid::setPieceState(int row, int col, int state)
     const int i = indexOf(row, col);
     if (i < 0 || _slots[static_cast<std::size_t>(i)].piece == 0) return;
     _slots[static_cast<std::size_t>(i)].state = state;
+}
+
+void BoardGrid::setPiecePathCount(int row, int col, int pathCount)
+{
+    const int i = indexOf(row, col);
+    if (i < 0 || _slots[static_cast<std::size_t>(i)].piece == 0) return;
+    _slots[static_cast<std::size_t>(i)].pathCount = pathCount;
 }
 
 void BoardGrid::setFloor(int row, int col, CandyAndTargetID id)
@@ -104,8 +131,10 @@ void BoardGrid::movePiece(CellPos from, CellPos to)
     Slot& dst = _slots[static_cast<std::size_t>(b)];
     dst.piece = src.piece;
     dst.state = src.state;
+    dst.pathCount = src.pathCount;
     src.piece = 0;
     src.state = 0;
+    src.pathCount = 0;
 }
 
 void BoardGrid::linkFlows()

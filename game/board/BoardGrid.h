@@ -16,27 +16,33 @@ public:
 
     // A board of 81 plain cells with their row, column and board slot set and nothing on them.
     explicit BoardGrid(int boardIndex = 0);
+    // A copy of any board view: its cells (links such as flowFrom keep pointing into the
+    // original), pieces with their states, floors and covers.
+    static BoardGrid copyOf(const IBoardView& board);
 
     const CellInfo* cellAt(int row, int col) const override;
     CandyAndTargetID pieceAt(int row, int col) const override;
     int pieceStateAt(int row, int col) const override;
     CandyAndTargetID floorAt(int row, int col) const override;
     CandyAndTargetID coverAt(int row, int col) const override;
+    int piecePathCountAt(int row, int col) const override;
     using IBoardView::cellAt;
     using IBoardView::pieceAt;
 
     // The cell at (row, col), or null outside the board.
     CellInfo* cell(int row, int col);
 
-    // Setters ignore cells outside the board. A floor or cover set here also writes the
+    // Setters ignore cells outside the board. setPiece starts the piece at rest (path count 0). A floor or cover set here also writes the
     // cell's bottomId or topId, as the board's set-up does.
     void setPiece(int row, int col, CandyAndTargetID id, int state = 0);
     void setPieceState(int row, int col, int state);
+    // The path runs of the piece since it came to rest; ignored on an empty cell.
+    void setPiecePathCount(int row, int col, int pathCount);
     void setFloor(int row, int col, CandyAndTargetID id);
     void setCover(int row, int col, CandyAndTargetID id);
     void setHole(int row, int col);
     void setFlow(int row, int col, int flowDirection);
-    // Moves the piece (with its state) from one cell to another, leaving the first empty.
+    // Moves the piece (with its state and path count) from one cell to another, leaving the first empty.
     void movePiece(CellPos from, CellPos to);
 
     // Links every cell's flowFrom from the flow directions (see linkFlowFrom).
@@ -51,6 +57,7 @@ private:
         int state = 0;
         CandyAndTargetID floor = 0;
         CandyAndTargetID cover = 0;
+        int pathCount = 0;
     };
     static int indexOf(int row, int col);
 

@@ -3,6 +3,8 @@
 #include "game/board/CandyAndTargetID.h"
 #include "game/board/CellInfo.h"
 
+#include <vector>
+
 // A cell of a board by row and column (0-8 each).
 struct CellPos {
     int row = 0;
@@ -30,8 +32,34 @@ public:
     virtual CandyAndTargetID floorAt(int row, int col) const = 0;
     // The id of the cover or stick sprite over the cell, 0 when there is none.
     virtual CandyAndTargetID coverAt(int row, int col) const = 0;
+    // How many path runs the piece has started since it last came to rest (0 without a
+    // piece). Boards that never move pieces may leave it at 0.
+    virtual int piecePathCountAt(int /*row*/, int /*col*/) const { return 0; }
 
     bool hasPiece(int row, int col) const { return pieceAt(row, col) != 0; }
     const CellInfo* cellAt(CellPos p) const { return cellAt(p.row, p.col); }
     CandyAndTargetID pieceAt(CellPos p) const { return pieceAt(p.row, p.col); }
 };
+
+// Visits the 81 cells in row-major order (row 0 first, columns 0-8 within a row) until
+// `visit(CellPos)` returns true.
+template <typename Visit>
+void forEachCellRowMajor(Visit&& visit)
+{
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 9; ++col)
+            if (visit(CellPos{row, col})) return;
+}
+
+// The cells whose piece satisfies `test(id)`, in row-major order.
+template <typename Test>
+std::vector<CellPos> findPieces(const IBoardView& board, Test&& test)
+{
+    std::vector<CellPos> out;
+    forEachCellRowMajor([&](CellPos p) {
+        const CandyAndTargetID id = board.pieceAt(p);
+        if (id != 0 && test(id)) out.push_back(p);
+        return false;
+    });
+    return out;
+}

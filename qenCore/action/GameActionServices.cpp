@@ -1,6 +1,7 @@
 #include "qenCore/action/GameActionServices.h"
 
 #include "engine/scene/Node.h"
+#include "qenCore/animation/AniPlayer.h"
 #include "qenCore/ui/UIManager.h"
 
 namespace cc {
@@ -79,9 +80,15 @@ engine::Node* GameActionServices::createParticleGroupByName(const std::string&)
     return nullptr;
 }
 
-engine::Node* GameActionServices::createAnimationPlayer(const std::string&, int, std::function<void(engine::Node*)>)
+engine::Node* GameActionServices::createAnimationPlayer(const std::string& animationName, int actionId,
+                                                         std::function<void(engine::Node*)> playOver)
 {
-    return nullptr;
+    AniPlayer* player = AniPlayer::create(animationName, actionId, 0, true, AniPlayOnce, AniPlayForward);
+    if (player && playOver) {
+        // The function belongs to the player's own child: it never outlives the facade.
+        player->setPlayOverFunction([player, playOver = std::move(playOver)](void*) { playOver(player); });
+    }
+    return player;
 }
 
 } // namespace cc

@@ -13,8 +13,8 @@ namespace cc {
 // players. The actions are built before those exist, so they reach them through this late-bound
 // service: the form manager, the controls and the particle and animation players bind their
 // own implementation once they are built. The default implementation reaches what the minimal
-// form manager has (main forms and the pop-up stack); everything else does nothing, answers
-// "no" or gives null.
+// form manager has (main forms and the pop-up stack) and makes animation players
+// (cc::AniPlayer); everything else does nothing, answers "no" or gives null.
 class GameActionServices {
 public:
     virtual ~GameActionServices() = default;

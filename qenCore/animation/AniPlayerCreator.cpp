@@ -1,14 +1,21 @@
 #include "qenCore/animation/AniPlayerCreator.h"
 
+#include "qenCore/animation/AniPlayer.h"
+
 #include <utility>
 
 namespace cc {
 
 namespace {
 
+AniPlayer* createWithFacade(const AnimationID& id)
+{
+    return AniPlayer::create(id);
+}
+
 AniPlayerCreator& installedCreator()
 {
-    static AniPlayerCreator creator;
+    static AniPlayerCreator creator = createWithFacade;
     return creator;
 }
 
@@ -16,7 +23,7 @@ AniPlayerCreator& installedCreator()
 
 void setAniPlayerCreator(AniPlayerCreator creator)
 {
-    installedCreator() = std::move(creator);
+    installedCreator() = creator ? std::move(creator) : AniPlayerCreator(createWithFacade);
 }
 
 AniPlayer* createAniPlayer(const AnimationID& id)

@@ -57,3 +57,23 @@ TEST(BoardGrid, LayersAndDump)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BoardGrid, PathCountTravelsWithThePiece)
+{
+    BoardGrid board;
+    board.setPiecePathCount(1, 1, 3); // no piece: ignored
+    EXPECT_EQ(board.piecePathCountAt(1, 1), 0);
+    board.setPiece(1, 1, 2, 4);
+    board.setPiecePathCount(1, 1, 2);
+    board.movePiece({1, 1}, {0, 1});
+    EXPECT_EQ(board.piecePathCountAt(0, 1), 2);
+    EXPECT_EQ(board.pieceStateAt(0, 1), 4);
+    EXPECT_EQ(board.piecePathCountAt(1, 1), 0);
+    board.setPiece(0, 1, 3); // a new piece starts at rest
+    EXPECT_EQ(board.piecePathCountAt(0, 1), 0);
+    EXPECT_EQ(board.piecePathCountAt(-1, 0), 0);
+}
+
+} // namespace
