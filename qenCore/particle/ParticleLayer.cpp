@@ -83,7 +83,7 @@ void ParticleLayer::refreshParticleSystemBaseOptions(const std::vector<std::stri
     for (std::size_t i = 1; i < parts.size(); ++i) {
         std::vector<ParticleSystemExtend*> next;
         for (ParticleSystemExtend* system : level)
-            for (ParticleSystemExtend* sub : system->getSubEmitters(parts[i])) next.push_back(sub);
+            for (const auto& sub : system->getSubEmitters(parts[i])) next.push_back(sub.get());
         level = std::move(next);
     }
     for (ParticleSystemExtend* system : level) system->refreshBaseOptionsFromExtendParticleData();

@@ -1,5 +1,6 @@
 #include "qenCore/particle/ParticleSystemExtend.h"
 
+#include "engine/base/Director.h"
 #include "engine/renderer/TextureCache.h"
 #include "qenCore/particle/ExtendParticleDataManager.h"
 #include "qenCore/particle/ParticleColor.h"
@@ -180,12 +181,12 @@ void ParticleSystemExtend::resumeEmissions()
 void ParticleSystemExtend::forEachSubEmitter(const std::function<void(ParticleSystemExtend*)>& fn) const
 {
     for (const auto& entry : _subEmitters)
-        for (ParticleSystemExtend* sub : entry.second) fn(sub);
+        for (const auto& sub : entry.second) fn(sub.get());
 }
 
-const std::vector<ParticleSystemExtend*>& ParticleSystemExtend::getSubEmitters(const std::string& name) const
+const ParticleSystemExtend::SubEmitterList& ParticleSystemExtend::getSubEmitters(const std::string& name) const
 {
-    static const std::vector<ParticleSystemExtend*> none;
+    static const SubEmitterList none;
     const auto found = _subEmitters.find(name);
     return found == _subEmitters.end() ? none : found->second;
 }
@@ -197,12 +198,12 @@ void ParticleSystemExtend::addParticleSystem(const std::vector<std::string>& par
     if (attached != _subEmitters.end()) {
         if (parts.size() < 2) return;
         const std::vector<std::string> rest(parts.begin() + 1, parts.end());
-        for (ParticleSystemExtend* copy : attached->second) copy->addParticleSystem(rest, z);
+        for (const auto& copy : attached->second) copy->addParticleSystem(rest, z);
         return;
     }
     const std::string namePath = _dataNamePath + kPathSeparator + parts[0];
     if (parts.size() != 1 || !ExtendParticleDataManager::getInstance().getParticleDataByNamePath(namePath)) return;
-    std::vector<ParticleSystemExtend*>& copies = _subEmitters[parts[0]];
+    SubEmitterList& copies = _subEmitters[parts[0]];
     for (int slot = 0; slot < _totalParticles; ++slot) {
         ParticleSystemQuadExtend* copy = ParticleSystemQuadExtend::create();
         copy->setName(namePath);
@@ -228,7 +229,7 @@ void ParticleSystemExtend::setGLProgramState(const std::vector<std::string>& par
         setGLProgramState(state);
         return;
     }
-    for (ParticleSystemExtend* sub : getSubEmitters(parts[index])) sub->setGLProgramState(parts, index + 1, state);
+    for (const auto& sub : getSubEmitters(parts[index])) sub->setGLProgramState(parts, index + 1, state);
 }
 
 void ParticleSystemExtend::setScale(float scale)
@@ -258,7 +259,10 @@ void ParticleSystemExtend::setRotation(float degrees)
 void ParticleSystemExtend::onEnter()
 {
     ParticleNode::onEnter();
-    scheduleUpdateWithPriority(kUpdatePriority);
+    // Bound emitters are scheduled from their reset on, before the sub-emitters they carry:
+    // a carrier moves its particles before the emitters riding on them update.
+    if (!engine::Director::getInstance().getScheduler()->isUpdateScheduled(this))
+        scheduleUpdateWithPriority(kUpdatePriority);
     auto& all = allInstances();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
 }
@@ -403,17 +407,24 @@ void ParticleSystemExtend::finish()
         removeFromParent();
 }
 
+engine::Mat4 ParticleSystemExtend::birthSpaceToNodeTransform() const
+{
+    if (_positionType == 0) return getWorldToNodeTransform();
+    if (_positionType == 1) return getNodeToParentTransform().inverted();
+    return engine::Mat4::identity();
+}
+
 engine::Vec2 ParticleSystemExtend::particlePositionInNode(int index) const
 {
-    const engine::Vec2 position(_particles.posX[at(index)], _particles.posY[at(index)]);
-    const engine::Vec2 start(_particles.startPosX[at(index)], _particles.startPosY[at(index)]);
-    if (_positionType == 0) return convertToNodeSpace(start + position);
-    if (_positionType == 1) {
-        const engine::Mat4 parentToNode = getNodeToParentTransform().inverted();
-        const engine::Vec3 p = parentToNode.transformPoint({start.x + position.x, start.y + position.y, 0.f});
-        return {p.x, p.y};
-    }
-    return position;
+    return particlePositionInNode(index, birthSpaceToNodeTransform().toAffine());
+}
+
+engine::Vec2 ParticleSystemExtend::particlePositionInNode(int index, const engine::AffineTransform& birthToNode) const
+{
+    const std::size_t k = at(index);
+    if (_positionType != 0 && _positionType != 1) return {_particles.posX[k], _particles.posY[k]};
+    return birthToNode.apply(
+        {_particles.startPosX[k] + _particles.posX[k], _particles.startPosY[k] + _particles.posY[k]});
 }
 
 void ParticleSystemExtend::moveParticles(float dt)
@@ -428,6 +439,7 @@ void ParticleSystemExtend::moveParticles(float dt)
     }
     const bool alphaLine = hasLine(Line::ParticleAlpha);
     const bool turnLine = hasLine(Line::DirectionTurn);
+    const engine::AffineTransform birthToNode = birthSpaceToNodeTransform().toAffine();
     ParticleDataExtend& p = _particles;
     for (int i = 0; i < _particleCount; ++i) {
         const std::size_t k = at(i);
@@ -467,7 +479,7 @@ void ParticleSystemExtend::moveParticles(float dt)
             p.posX[k] = -std::cos(p.angle[k]) * p.radius[k];
             p.posY[k] = -std::sin(p.angle[k]) * p.radius[k] * static_cast<float>(_speedFactor);
         }
-        const engine::Vec2 position = particlePositionInNode(i);
+        const engine::Vec2 position = particlePositionInNode(i, birthToNode);
         for (auto& entry : _subEmitters) entry.second[k]->setPosition(position);
 
         p.colorR[k] += dt * p.deltaColorR[k];
@@ -682,7 +694,7 @@ void ParticleSystemExtend::startGravity(int first, int count, ParticleRandom& ra
         p.dirY[k] = std::sin(angle) * particleSpeed;
         if (_rotationFollowsDirection) p.rotation[k] = -angle * kRadiansToDegrees;
         for (auto& entry : _subEmitters) {
-            ParticleSystemExtend* sub = entry.second[k];
+            ParticleSystemExtend* sub = entry.second[k].get();
             const ExtendParticleData* subData = sub->_data;
             if (!subData) continue;
             if (subData->inheritDirection) {
@@ -719,12 +731,14 @@ void ParticleSystemExtend::startRadius(int first, int count, ParticleRandom& ran
 
 void ParticleSystemExtend::startSubEmitters(int first, int count)
 {
+    if (_subEmitters.empty()) return;
+    const engine::AffineTransform birthToNode = birthSpaceToNodeTransform().toAffine();
     ParticleDataExtend& p = _particles;
     for (int i = first; i < first + count; ++i) {
         const std::size_t k = at(i);
         for (auto& entry : _subEmitters) {
-            ParticleSystemExtend* sub = entry.second[k];
-            sub->setPosition(particlePositionInNode(i));
+            ParticleSystemExtend* sub = entry.second[k].get();
+            sub->setPosition(particlePositionInNode(i, birthToNode));
             sub->resumeEmissions();
             if (sub->_data && sub->_data->inheritColor) {
                 sub->_inherited.hasColor = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/math/AffineTransform.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/BlendFunc.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -110,8 +112,10 @@ public:
     // when it is the last part and its description exists, one emitter per particle slot is
     // made, with z-order `z`, as children of this one.
     void addParticleSystem(const std::vector<std::string>& parts, int z);
-    // The copies attached under `name` (empty when none).
-    const std::vector<ParticleSystemExtend*>& getSubEmitters(const std::string& name) const;
+    // The copies attached under `name` (empty when none). The carrier holds them: a copy that
+    // finishes and leaves it stays valid here.
+    using SubEmitterList = std::vector<engine::RefPtr<ParticleSystemExtend>>;
+    const SubEmitterList& getSubEmitters(const std::string& name) const;
 
     // Sets the program state here and on every sub-emitter; the second form walks down the
     // sub-emitter names parts[index..].
@@ -136,6 +140,11 @@ public:
     // The centre of particle `index` in this emitter's space, as it stands now (free
     // particles stay where they were born in the world, relative ones in the parent's space).
     engine::Vec2 particlePositionInNode(int index) const;
+    // The same with the mapping of birthSpaceToNodeTransform() computed once for many.
+    engine::Vec2 particlePositionInNode(int index, const engine::AffineTransform& birthToNode) const;
+    // Maps the space particles are born in (world for free particles, the parent's space for
+    // relative ones) to this emitter's space as it stands now; identity for grouped ones.
+    engine::Mat4 birthSpaceToNodeTransform() const;
 
     const engine::Vec2& getSourcePosition() const { return _sourcePosition; }
     void setSourcePosition(const engine::Vec2& position) { _sourcePosition = position; }
@@ -258,7 +267,7 @@ private:
     engine::Rect _textureRect;
     engine::BlendFunc _blendFunc = engine::BlendFunc::alphaPremultiplied();
 
-    std::map<std::string, std::vector<ParticleSystemExtend*>> _subEmitters;
+    std::map<std::string, SubEmitterList> _subEmitters;
     Inherited _inherited;
 };
 

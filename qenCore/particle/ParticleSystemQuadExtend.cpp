@@ -100,12 +100,16 @@ void ParticleSystemQuadExtend::draw(engine::Renderer* renderer, const engine::Ma
     command.blend = getBlendFunc();
     command.programState = getGLProgramState();
     command.node = this;
+    // Node transforms are affine: a corner (x, y) lands at origin + x * axisX + y * axisY.
+    const engine::Vec3 origin = transform.transformPoint({0.f, 0.f, 0.f});
+    const engine::Vec3 axisX = transform.transformPoint({1.f, 0.f, 0.f}) - origin;
+    const engine::Vec3 axisY = transform.transformPoint({0.f, 1.f, 0.f}) - origin;
     for (std::size_t i = 0; i < count; ++i) {
         const Quad& quad = _quads[i];
         const TextureRegion& r = quad.region;
         const engine::Vec2 uv[4] = {{r.u0, r.v1}, {r.u1, r.v1}, {r.u0, r.v0}, {r.u1, r.v0}};
         for (int c = 0; c < 4; ++c) {
-            command.corners[c].position = transform.transformPoint({quad.corners[c].x, quad.corners[c].y, 0.f});
+            command.corners[c].position = origin + axisX * quad.corners[c].x + axisY * quad.corners[c].y;
             command.corners[c].texCoord = uv[c];
             command.corners[c].color = quad.color;
         }
