@@ -17,6 +17,13 @@ public:
     // An empty board (auto-released) whose cells are all zero.
     static Board* create();
 
+    // Background flashes (PlayEffectLogic::showBackgroundEffect): a cell can flash when its
+    // piece can move; its flag is set while a flash plays on it. Outside the board: false,
+    // and setting does nothing.
+    bool isCanShowBgEffect(int row, int col) const;
+    bool getBgEffectFlag(int row, int col) const;
+    void setBgEffectFlag(int row, int col, bool showing);
+
     // The cell at (row, col), or null outside rows and columns 0-8.
     CellInfo* getCellInfo(int row, int col);
     const CellInfo* getCellInfo(int row, int col) const;
@@ -27,6 +34,7 @@ public:
 
 protected:
     Board() = default;
+    std::array<bool, kCellCount> _bgEffectFlags{};
 
 private:
     std::array<CellInfo, kCellCount> _cells{};

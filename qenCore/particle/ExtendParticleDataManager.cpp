@@ -4,6 +4,7 @@
 
 #include "qenCore/data/DataFileReader.h"
 #include "qenCore/data/InputStream.h"
+#include "qenCore/particle/ParticleSystemExtend.h"
 #include "qenCore/sound/SoundManager.h"
 
 #include <cstddef>
@@ -367,6 +368,7 @@ bool ExtendParticleDataManager::initWithFile(const std::string& path)
 {
     // Cleared before reading so that a missing file does not leave editor mode on.
     _editorDebug = false;
+    ParticleSystemExtend::ParticleDebugShowOpacity = 0;
     clear();
     const bool loaded = loadDataFile(path, [this](InputStream& stream) { return initWithStream(stream); });
     registerBuiltInCallbacks();
@@ -377,6 +379,7 @@ bool ExtendParticleDataManager::initWithStream(InputStream& stream)
 {
     clear();
     _editorDebug = false;
+    ParticleSystemExtend::ParticleDebugShowOpacity = 0;
     ParticleFileReader reader(stream);
     reader.readVersion();
     _version = reader.version();
@@ -412,6 +415,10 @@ void ExtendParticleDataManager::registerBuiltInCallbacks()
     registGlobleParticleEventCallBack(kSoundEvent, [](int, const std::string&, int, float, const std::string& sound,
                                                       engine::Node*, engine::Node*, float, float) {
         SoundManager::getInstance().playSound(sound);
+    });
+    registGlobleParticleEventCallBack(kGroupEvent, [this](int, const std::string& name, int, float, const std::string&,
+                                                          engine::Node*, engine::Node* owner, float x, float y) {
+        spawnGroupForEvent(name, owner, {x, y});
     });
 }
 
@@ -524,6 +531,11 @@ ExtendParticleDataManager::getGlobleParticleEventCallBack(int type) const
 bool ExtendParticleDataManager::isGlobleParticleEventCallBackRegisted(int type) const
 {
     return _eventCallbacks.count(type) != 0;
+}
+
+void ExtendParticleDataManager::unregistGlobleParticleEventCallBack(int type)
+{
+    _eventCallbacks.erase(type);
 }
 
 engine::ActionInterval* ExtendParticleDataManager::createEaseAction(int easeType, engine::ActionInterval* action)

@@ -17,6 +17,8 @@ struct Vec2;
 namespace cc {
 
 class InputStream;
+class ParticleGroup;
+class ParticleLayer;
 class ParticleNode;
 class ParticleRandom;
 
@@ -60,6 +62,10 @@ public:
     // --- Descriptions and the group tree ---------------------------------------------
     const ExtendParticleData* getParticleDataByNamePath(const std::string& namePath) const;
     bool isParticleGroupExist(const std::string& name) const;
+    // A new group built from the named group description, at its editor position (or at
+    // `position`), its layers and emitters playing; null when no group has that name.
+    ParticleGroup* createParticleGroupByName(const std::string& name);
+    ParticleGroup* createParticleGroupByName(const std::string& name, const engine::Vec2& position);
     const ParticleGroupEditorData* getParticleGroupEditorData(const std::string& name) const;
     // The emitter at (group, layer, emitter, sub-emitter...), or null when a step is
     // missing or fewer than three names are given.
@@ -107,6 +113,8 @@ public:
     void registGlobleParticleEventCallBack(int type, EventCallback callback);
     const EventCallback* getGlobleParticleEventCallBack(int type) const;
     bool isGlobleParticleEventCallBackRegisted(int type) const;
+    // Drops the callback of that type (tests; the built-in ones come back with the next load).
+    void unregistGlobleParticleEventCallBack(int type);
 
     // --- Editor side ------------------------------------------------------------------
     // The emitter whose zone the editor shows, and the kind of marker it draws.
@@ -126,6 +134,12 @@ public:
 
 private:
     void registerBuiltInCallbacks();
+    // Event type 1: the named group (when it exists), tagged 678, at `position` in the
+    // owner's parent, one z-order above the owner.
+    void spawnGroupForEvent(const std::string& name, engine::Node* owner, const engine::Vec2& position);
+    ParticleGroup* createParticleGroup(const ParticleGroupEditorData& data, const engine::Vec2* position);
+    ParticleLayer* createParticleLayer(const ParticleGroupEditorData& group, const ParticleLayerEditorData& data,
+                                       ParticleGroup* owner);
     engine::ActionInterval* buildPathAction(const PathData& path, ParticleNode* node, ParticleRandom& random);
 
     int _version = 0;
