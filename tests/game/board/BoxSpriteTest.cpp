@@ -94,6 +94,24 @@ TEST_F(BoxSpriteTest, GoAndStickBumpAreBusyForTwoTenths)
     EXPECT_EQ(piece->state, PieceState::Idle);
 }
 
+TEST_F(BoxSpriteTest, TheChangeEffectPopsACopyOverThePieceForHalfASecond)
+{
+    BoxSprite* piece = place(1, 2, 2);
+    piece->showChangeEffect(999);
+    const std::size_t before = board->getChildrenCount();
+    EXPECT_EQ(before, 3u) << "no copy of an id without a piece kind";
+    effects.addElement(51);
+    piece->showChangeEffect(51);
+    ASSERT_EQ(board->getChildrenCount(), before + 1);
+    director().runFrames(framesFor(0.2f));
+    float biggest = 0.f;
+    for (engine::Node* child : board->getChildren())
+        if (child->getLocalZOrder() == 100) biggest = std::max(biggest, child->getScale());
+    EXPECT_NEAR(biggest, 1.3f, 0.15f);
+    director().runFrames(framesFor(0.3f) + 1);
+    EXPECT_EQ(board->getChildrenCount(), before) << "removed when it has shrunk";
+}
+
 TEST_F(BoxSpriteTest, AWaypointToTheSameDestinationIsRefused)
 {
     BoxSprite* piece = place(1, 5, 2);
