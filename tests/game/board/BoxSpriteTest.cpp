@@ -247,7 +247,10 @@ TEST_F(BoxSpriteTest, DestroyCreditsScoreAndGoalOnceAndLeavesAfterItsDelay)
     EXPECT_FALSE(inDelayedList(*board, piece));
     EXPECT_EQ(piece->getParent(), nullptr);
 
-    director().runFrames(framesFor(1.5f));
+    // The copy flies 1.2 s to 1.5 s (counted from the destroy, half a second ago).
+    director().runFrames(framesFor(0.65f));
+    EXPECT_TRUE(effects.sounds.empty()) << "still flying";
+    director().runFrames(framesFor(0.85f) + 1);
     EXPECT_EQ(level.levelScore, 10);
     EXPECT_EQ(level.goals[0].collected, 1) << "counted once, when the copy left";
     EXPECT_EQ(effects.sounds, std::vector<std::string>{"sounds/battle_goal_get.mp3"});
@@ -272,6 +275,40 @@ TEST_F(BoxSpriteTest, AMetGoalLetsTheDeathEffectPlayButPlainColoursStaySilent)
     block->destroy();
     EXPECT_EQ(effects.animations.size(), 1u);
     EXPECT_TRUE(effects.sounds.empty()) << "no death effect, no sound";
+}
+
+TEST_F(BoxSpriteTest, TheDeathAnimationVariantIsDrawnAndLineSpecialsShowTheirSpineEffect)
+{
+    struct Case {
+        CandyAndTargetID id;
+        bool randomVariant;
+        bool spine;
+    };
+    for (const Case c : {Case{3, true, false}, Case{3, false, false}, Case{62, true, true}}) {
+        SCOPED_TRACE(c.id);
+        effects.animations.clear();
+        effects.spineEffects.clear();
+        engine::Random::seed(7);
+        const int expectedRaise = c.randomVariant ? static_cast<int>(engine::Random::next() % 3) : 0;
+        engine::Random::seed(7);
+        BoxSprite* piece = place(c.id, 0, 0);
+        piece->randomDeathVariant = c.randomVariant;
+        piece->showDeadEffect();
+        if (c.spine) {
+            EXPECT_TRUE(effects.animations.empty());
+            EXPECT_EQ(effects.spineEffects, std::vector<CandyAndTargetID>{c.id});
+        } else {
+            ASSERT_EQ(effects.animations.size(), 1u);
+            EXPECT_EQ(effects.animations[0].actionId, expectedRaise);
+        }
+        // The draw is made either way when the variant is random: the next value follows it.
+        engine::Random::seed(7);
+        if (c.randomVariant) engine::Random::next();
+        const long next = engine::Random::next();
+        engine::Random::seed(7);
+        piece->showDeadEffect();
+        EXPECT_EQ(engine::Random::next(), next);
+    }
 }
 
 TEST_F(BoxSpriteTest, AVerticalLineFliesOneCopyPerGoalAndEachCountIsOfferedToEveryGoal)
