@@ -5,12 +5,16 @@
 #include "game/data/MissionSystem.h"
 
 #include "engine/platform/Random.h"
+#include "tests/support/PictureWriter.h"
 #include "tests/support/PieceBoardFixture.h"
+#include "tests/support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -110,6 +114,29 @@ TEST_F(BoxSpriteTest, TheChangeEffectPopsACopyOverThePieceForHalfASecond)
     EXPECT_NEAR(biggest, 1.3f, 0.15f);
     director().runFrames(framesFor(0.3f) + 1);
     EXPECT_EQ(board->getChildrenCount(), before) << "removed when it has shrunk";
+}
+
+TEST_F(BoxSpriteTest, TheSwapEffectPlaysTwelveStarFramesAndGoes)
+{
+    testsupport::ResourceFolder folder;
+    folder.write("img/star.png", testsupport::pngBytes(*testsupport::solidImage(240, 192, {255, 255, 0, 255})));
+    BoxSprite* piece = place(1, 1, 1);
+    const std::size_t before = board->getChildrenCount();
+    piece->showSwapEffect();
+    ASSERT_EQ(board->getChildrenCount(), before + 1);
+    auto* star = dynamic_cast<engine::Sprite*>(board->getChildren().back());
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->getLocalZOrder(), 12);
+    EXPECT_EQ(star->getPosition(), piece->getPosition());
+    engine::RefPtr<engine::Sprite> watch(star);
+    std::set<std::pair<float, float>> cells;
+    for (unsigned f = 0; f < framesFor(12 * 0.04f) + 1; ++f) {
+        cells.insert({star->getTextureRect().origin.x, star->getTextureRect().origin.y});
+        director().stepFrame();
+    }
+    EXPECT_EQ(cells.size(), 12u);
+    EXPECT_EQ(cells.count({180.f, 128.f}), 1u) << "the last cell of the 4 x 3 sheet";
+    EXPECT_EQ(star->getParent(), nullptr);
 }
 
 TEST_F(BoxSpriteTest, AWaypointToTheSameDestinationIsRefused)
