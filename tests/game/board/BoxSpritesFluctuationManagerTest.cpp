@@ -140,4 +140,29 @@ TEST_F(BoxSpritesFluctuationManagerTest, ALineWaveTravelsAlongItsRow)
     EXPECT_NEAR(offsetAt(5, 2).y, 100.f, 10.f);
 }
 
+TEST_F(BoxSpritesFluctuationManagerTest, ThreePiecesGatherTheFirstTwoWithoutCornersAndTheThirdAndFirstWithThem)
+{
+    fill();
+    BoxSprite* p = board->getCandy(2, 2);
+    BoxSprite* q = board->getCandy(6, 6);
+    BoxSprite* r = board->getCandy(2, 6);
+    manager().findRoundBoxSpritesAndFluctuating(p, q, r, 1, 1);
+    EXPECT_EQ(bumping().size(), 4u + 4u + 8u + 4u);
+    EXPECT_NE(board->getCandy(7, 6)->getActionByTag(1), nullptr) << "q's orthogonal neighbour";
+    EXPECT_EQ(board->getCandy(7, 7)->getActionByTag(1), nullptr) << "not q's corner";
+    EXPECT_NE(board->getCandy(3, 7)->getActionByTag(1), nullptr) << "r's corner";
+    EXPECT_NE(board->getCandy(3, 3)->getActionByTag(1), nullptr) << "p's corner";
+}
+
+TEST_F(BoxSpritesFluctuationManagerTest, ACrossWaveTravelsAlongRowAndColumn)
+{
+    fill();
+    manager().crossFluctuating(board->getCandy(4, 4), 0, 0);
+    EXPECT_EQ(board->getCandy(4, 6)->getActionByTag(1), nullptr);
+    director().runFrames(framesFor(0.06f) + 1);
+    EXPECT_NE(board->getCandy(4, 6)->getActionByTag(1), nullptr) << "round (4, 5), one cell along the row";
+    EXPECT_NE(board->getCandy(6, 4)->getActionByTag(1), nullptr) << "round (5, 4), one cell along the column";
+    EXPECT_EQ(board->getCandy(4, 7)->getActionByTag(1), nullptr) << "two cells along: not yet";
+}
+
 } // namespace
