@@ -1,5 +1,6 @@
 #include "game/board/BoxSprite.h"
 
+#include "game/board/BlastChain.h"
 #include "game/board/Board.h"
 #include "game/data/FestivalActivityManager.h"
 #include "game/data/MissionSystem.h"
@@ -18,12 +19,8 @@
 
 namespace {
 
+using BlastChain::framesFor;
 using testsupport::PieceBoardFixture;
-
-constexpr float kFrame = 1.f / 60.f;
-
-// Frames until a run of `seconds` has completed.
-unsigned framesFor(float seconds) { return static_cast<unsigned>(std::ceil(seconds / kFrame - 1e-3f)); }
 
 bool inDelayedList(const Board& board, const BoxSprite* piece)
 {
@@ -89,7 +86,7 @@ TEST_F(BoxSpriteTest, GoAndStickBumpAreBusyForTwoTenths)
 
     piece->collideStick(SlideDirection::Left);
     float leftmost = piece->getPositionX();
-    for (unsigned f = 0; f < framesFor(0.2f) + 1; ++f) {
+    for (int f = 0; f < framesFor(0.2f) + 1; ++f) {
         director().stepFrame();
         leftmost = std::min(leftmost, piece->getPositionX());
     }
@@ -130,7 +127,7 @@ TEST_F(BoxSpriteTest, TheSwapEffectPlaysTwelveStarFramesAndGoes)
     EXPECT_EQ(star->getPosition(), piece->getPosition());
     engine::RefPtr<engine::Sprite> watch(star);
     std::set<std::pair<float, float>> cells;
-    for (unsigned f = 0; f < framesFor(12 * 0.04f) + 1; ++f) {
+    for (int f = 0; f < framesFor(12 * 0.04f) + 1; ++f) {
         cells.insert({star->getTextureRect().origin.x, star->getTextureRect().origin.y});
         director().stepFrame();
     }
@@ -231,7 +228,7 @@ TEST_F(BoxSpriteTest, LandingBouncesAgainstTheFlowUnderTag888)
         ASSERT_NE(piece->getActionByTag(888), nullptr);
         const engine::Vec2 centre = BoxSprite::cellCentre(4, col++);
         float furthest = 0.f;
-        for (unsigned f = 0; f < framesFor(0.2f) + 1; ++f) {
+        for (int f = 0; f < framesFor(0.2f) + 1; ++f) {
             director().stepFrame();
             const engine::Vec2 d = piece->getPosition() - centre;
             furthest = std::max(furthest, d.x * c.away.x + d.y * c.away.y);

@@ -1,5 +1,6 @@
 #include "game/board/BoxSpritesFluctuationManager.h"
 
+#include "game/board/BlastChain.h"
 #include "game/board/Board.h"
 #include "game/board/BoxSprite.h"
 #include "game/board/IBoardView.h"
@@ -13,11 +14,8 @@
 
 namespace {
 
+using BlastChain::framesFor;
 using testsupport::PieceBoardFixture;
-
-constexpr float kFrame = 1.f / 60.f;
-
-unsigned framesFor(float seconds) { return static_cast<unsigned>(std::ceil(seconds / kFrame - 1e-3f)); }
 
 class BoxSpritesFluctuationManagerTest : public PieceBoardFixture {
 protected:
