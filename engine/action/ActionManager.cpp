@@ -51,9 +51,12 @@ void ActionManager::markRemoved(EntryList::iterator entry)
     }
     // The action is stopped while its target is still alive; both are released only after the
     // bookkeeping is consistent, because a release may run destructors that call back in here.
+    // The empty slot keeps no reference: erasing it in a sweep must run no destructor.
     entry->action->stop();
-    _releasing.emplace_back(std::move(entry->action));
-    _releasing.emplace_back(std::move(entry->target));
+    _releasing.emplace_back(entry->action);
+    _releasing.emplace_back(entry->target);
+    entry->action.reset();
+    entry->target.reset();
 }
 
 void ActionManager::releaseRemoved()

@@ -2,12 +2,21 @@
 
 #include "game/board/CellInfo.h"
 
+#include "game/board/CandyAndTargetID.h"
+
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 #include <array>
+#include <vector>
 
-// One 9 x 9 board of a level. So far it owns its 81 cells, which the level file reader
-// fills; pieces, layers and play come with the board's set-up.
+class BoxSprite;
+class ILevelContext;
+
+// One 9 x 9 board of a level. It owns its 81 cells, which the level file reader fills, the
+// three lists of pieces standing on it (floors, element pieces, covers and sticks) with the
+// layers they are drawn in, and the list of destroyed pieces waiting for their removal.
+// Factories, decorations and play come with the board's set-up.
 class Board : public engine::Node {
 public:
     static constexpr int kRows = 9;
@@ -32,10 +41,58 @@ public:
     std::array<CellInfo, kCellCount>& cells() { return _cells; }
     const std::array<CellInfo, kCellCount>& cells() const { return _cells; }
 
+    // Depths of the child layers.
+    static constexpr int kBottomLayerZ = 5;
+    static constexpr int kElementLayerZ = 6;
+    static constexpr int kTopLayerZ = 7;
+
+    bool init() override;
+
+    engine::Node* getBottomLayer() const { return _bottomLayer.get(); }
+    engine::Node* getElementLayer() const { return _elementLayer.get(); }
+    engine::Node* getTopLayer() const { return _topLayer.get(); }
+
+    // Puts a piece into its list and layer and records this board on it.
+    void addBottom(BoxSprite* piece);
+    void addCandy(BoxSprite* piece);
+    void addTop(BoxSprite* piece);
+    // The first piece of the list whose own row and column are the cell; null when none.
+    BoxSprite* getCandy(int row, int col) const;
+    BoxSprite* getBottom(int row, int col) const;
+    BoxSprite* getTop(int row, int col) const;
+    // True for rows and columns 0-8.
+    static bool inBoard(int row, int col) { return row >= 0 && row < kRows && col >= 0 && col < kCols; }
+
+    // The destroy flow: the piece leaves the three lists and waits in the delayed list
+    // until its destroy delay has passed.
+    void moveToDelayBoxSpriteList(BoxSprite* piece);
+    void removeFromeDelayBoxSpriteList(BoxSprite* piece);
+    const std::vector<engine::RefPtr<BoxSprite>>& delayBoxSprites() const { return _delayed; }
+    const std::vector<engine::RefPtr<BoxSprite>>& candies() const { return _candies; }
+
+    // A free piece of `id` (in no list and no layer) for the flights to the goal display;
+    // null when the id has no piece kind or no element record.
+    BoxSprite* createAllTargetCopySprite(CandyAndTargetID id);
+
+    // The level being played (not owned); null when the board plays outside a level.
+    ILevelContext* getLevelContext() const { return _level; }
+    void setLevelContext(ILevelContext* level) { _level = level; }
+
 protected:
     Board() = default;
     std::array<bool, kCellCount> _bgEffectFlags{};
 
 private:
+    using PieceList = std::vector<engine::RefPtr<BoxSprite>>;
+    void addToList(PieceList& list, engine::Node* layer, BoxSprite* piece);
+
     std::array<CellInfo, kCellCount> _cells{};
+    engine::RefPtr<engine::Node> _bottomLayer;
+    engine::RefPtr<engine::Node> _elementLayer;
+    engine::RefPtr<engine::Node> _topLayer;
+    PieceList _bottoms;
+    PieceList _candies;
+    PieceList _tops;
+    PieceList _delayed;
+    ILevelContext* _level = nullptr;
 };

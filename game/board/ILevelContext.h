@@ -1,8 +1,18 @@
 #pragma once
 
+#include "game/board/CandyAndTargetID.h"
 #include "game/board/LevelTarget.h"
 
+#include "engine/math/Vec2.h"
+
+#include <cstddef>
 #include <vector>
+
+class Board;
+
+namespace engine {
+class Node;
+}
 
 // What the piece rules ask of the level being played: the level controller and the
 // in-level layer implement it; tests and the headless level runner use a plain one.
@@ -25,4 +35,28 @@ public:
     // The level is lost because a walker has nowhere left to go. The one loss path: the
     // level ends and the "lose" form opens once, however many walkers report it.
     virtual void loseLevel() = 0;
+
+    // The level's score so far, and points added to it (a destroyed piece adds its score).
+    virtual int score() const = 0;
+    virtual void addScore(int points) = 0;
+    // A removed piece (or a counted goal id) is offered to every open goal.
+    virtual void onCandyAcquired(CandyAndTargetID id) = 0;
+    // Every goal is met.
+    virtual bool isGoalAttainment() const = 0;
+    // The board of the level at slot `index` (0-5), null when there is none.
+    virtual Board* boardAt(int index) = 0;
+
+    // The in-level form that shows the goals, null when it is not open. Copies of counted
+    // pieces fly across it to the goal icons.
+    virtual engine::Node* targetForm() = 0;
+    // The icon of goal `goalIndex` on that form (null when it has none) and its position in
+    // the form's coordinates.
+    virtual engine::Node* goalIcon(std::size_t goalIndex) = 0;
+    virtual engine::Vec2 goalIconPosition(std::size_t goalIndex) = 0;
 };
+
+// The rule the controller applies in onCandyAcquired: each goal that is still open takes
+// the id when it qualifies; the score goal copies the current score.
+void offerToOpenGoals(std::vector<LevelTarget>& targets, CandyAndTargetID id, int currentScore);
+// Whether every goal of the list is met.
+bool allGoalsMet(const std::vector<LevelTarget>& targets);

@@ -23,3 +23,10 @@ void FestivalActivityManager::save() const
     store->setStringForKey("HalloweenDayUserAlreadyGetted", flags);
     store->setIntegerForKey("HallowOpenTimestamp", static_cast<int>(openTime));
 }
+
+void FestivalActivityManager::usePoolForCollect(CandyAndTargetID id, int count)
+{
+    constexpr CandyAndTargetID kFestivalPiece = 2;
+    if (!poolOpen || id != kFestivalPiece) return;
+    collectPool += count;
+}

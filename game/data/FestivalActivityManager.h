@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/CandyAndTargetID.h"
 #include "qenCore/base/SingletonT.h"
 
 #include <cstdint>
@@ -16,11 +17,18 @@ public:
     // ("HalloweenDayUserAlreadyGetted", "true," or "false," per step) and the opening time
     // ("HallowOpenTimestamp").
     void save() const;
+    // A piece collected on the board: the pool grows by `count` for the festival's piece
+    // (id 2) while `poolOpen` holds. The festival rules that decide `poolOpen` (a collecting
+    // festival running, its goal and time, the player's progress, the level played) arrive
+    // with the player-data issue.
+    void usePoolForCollect(CandyAndTargetID id, int count);
 
     int collectedTotal = 0;
     std::vector<bool> stepTaken;
     std::int64_t openTime = 0; // Unix seconds
     int lastAdded = 0;
+    bool poolOpen = false;
+    int collectPool = 0; // pieces collected in the running level
 
 private:
     friend class cc::SingletonT<FestivalActivityManager>;

@@ -2,6 +2,9 @@
 
 #include "game/board/ILevelContext.h"
 
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+
 #include <string>
 #include <vector>
 
@@ -26,7 +29,35 @@ public:
         openedForms.push_back("lose");
     }
 
+    int score() const override { return levelScore; }
+    void addScore(int points) override { levelScore += points; }
+    void onCandyAcquired(CandyAndTargetID id) override
+    {
+        acquired.push_back(id);
+        offerToOpenGoals(goals, id, levelScore);
+    }
+    bool isGoalAttainment() const override { return allGoalsMet(goals); }
+    Board* boardAt(int index) override
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < boards.size() ? boards[static_cast<std::size_t>(index)] : nullptr;
+    }
+    engine::Node* targetForm() override { return form.get(); }
+    engine::Node* goalIcon(std::size_t goalIndex) override
+    {
+        return goalIndex < icons.size() ? icons[goalIndex].get() : nullptr;
+    }
+    engine::Vec2 goalIconPosition(std::size_t goalIndex) override
+    {
+        engine::Node* icon = goalIcon(goalIndex);
+        return icon ? icon->getPosition() : engine::Vec2();
+    }
+
     bool levelOver = false;
+    int levelScore = 0;
+    std::vector<CandyAndTargetID> acquired; // every id offered to the goals, in order
+    std::vector<Board*> boards;              // by slot, not owned
+    engine::RefPtr<engine::Node> form;       // the in-level form, when a test opens one
+    std::vector<engine::RefPtr<engine::Node>> icons; // goal icons on the form, by goal
     std::vector<LevelTarget> goals;
     int targetInfoUpdates = 0;
     int moves = 0;

@@ -1,0 +1,33 @@
+#include "game/board/PieceEffects.h"
+
+#include "game/data/RDElementData.h"
+#include "game/data/RunDataManager.h"
+#include "qenCore/sound/SoundManager.h"
+
+namespace {
+
+PieceEffects* installed = nullptr;
+
+} // namespace
+
+const qen::Element* PieceEffects::elementByType(CandyAndTargetID id)
+{
+    const auto* elements = qen::RunDataManager::getInstance().getRunData<qen::RDElementData>();
+    return elements ? elements->getElementByType(id) : nullptr;
+}
+
+engine::Node* PieceEffects::createParticleGroupByName(const std::string& /*name*/) { return nullptr; }
+
+engine::Node* PieceEffects::createAnimationEffect(const cc::AnimationID& /*id*/) { return nullptr; }
+
+engine::Node* PieceEffects::createSpineParticleEffect(CandyAndTargetID /*id*/) { return nullptr; }
+
+void PieceEffects::playSound(const std::string& path) { cc::SoundManager::getInstance().playSound(path); }
+
+PieceEffects& PieceEffects::current()
+{
+    static PieceEffects defaults;
+    return installed ? *installed : defaults;
+}
+
+void PieceEffects::install(PieceEffects* effects) { installed = effects; }
