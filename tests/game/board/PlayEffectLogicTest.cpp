@@ -68,6 +68,16 @@ protected:
         return cleared ? frames - 1 : -1;
     }
 
+    // The board's children other than its own piece layers: the effects under test.
+    std::vector<engine::Node*> effectNodes() const
+    {
+        std::vector<engine::Node*> effects;
+        for (engine::Node* child : board->getChildren())
+            if (child != board->getBottomLayer() && child != board->getElementLayer() && child != board->getTopLayer())
+                effects.push_back(child);
+        return effects;
+    }
+
     engine::RefPtr<Board> board;
 };
 
@@ -93,16 +103,16 @@ TEST_F(PlayEffectLogicTest, FlashSetsByShape)
         PlayEffectLogic::showBackgroundEffect(board.get(), c.row, c.col, c.type, c.radius, {});
         const std::set<Cell> flagged = flaggedCells();
         EXPECT_EQ(flagged.size(), c.flashes) << static_cast<int>(c.type);
-        EXPECT_EQ(board->getChildrenCount(), c.flashes) << static_cast<int>(c.type);
+        EXPECT_EQ(effectNodes().size(), c.flashes) << static_cast<int>(c.type);
         for (const Cell& cell : c.some) EXPECT_TRUE(flagged.count(cell)) << cell.first << "," << cell.second;
         for (const Cell& cell : c.never) EXPECT_FALSE(flagged.count(cell)) << cell.first << "," << cell.second;
-        for (engine::Node* flash : board->getChildren()) {
+        for (engine::Node* flash : effectNodes()) {
             EXPECT_EQ(flash->getLocalZOrder(), PlayEffectLogic::kFlashDepth);
             EXPECT_FLOAT_EQ(flash->getScale(), PlayEffectLogic::kFlashScale);
         }
         director().runFrames(200);
         EXPECT_TRUE(flaggedCells().empty());
-        EXPECT_EQ(board->getChildrenCount(), 0u);
+        EXPECT_EQ(effectNodes().size(), 0u);
     }
 }
 
@@ -114,22 +124,22 @@ TEST_F(PlayEffectLogicTest, FlagPreventsDoubleFlashesUntilTheFlashHasFaded)
     PlayEffectLogic::showBackgroundEffect(board.get(), 4, 4, LogicType::Row, 0, {});
     PlayEffectLogic::showBackgroundEffect(board.get(), 3, 4, LogicType::Column, 0, {});
     // The column adds its cells but not (4, 4), which the row holds.
-    EXPECT_EQ(board->getChildrenCount(), 6u + 7u);
+    EXPECT_EQ(effectNodes().size(), 6u + 7u);
     PlayEffectLogic::showBackgroundEffect(board.get(), 4, 4, LogicType::Row, 0, {});
-    EXPECT_EQ(board->getChildrenCount(), 13u);
+    EXPECT_EQ(effectNodes().size(), 13u);
 
     // (4, 4), the row's centre, and (3, 4), the column's, last 2 x 0.2 s.
     const int frames = framesUntilClear(4, 4);
     EXPECT_NEAR(frames, 24, 1);
     EXPECT_FALSE(board->getBgEffectFlag(3, 4));
-    const std::size_t before = board->getChildrenCount();
+    const std::size_t before = effectNodes().size();
     EXPECT_EQ(before, 13u); // faded, still on the board until the queued removal
     director().stepFrame();
-    EXPECT_EQ(board->getChildrenCount(), before - 2);
+    EXPECT_EQ(effectNodes().size(), before - 2);
 
     PlayEffectLogic::showBackgroundEffect(board.get(), 4, 4, LogicType::Row, 0, {});
     EXPECT_TRUE(board->getBgEffectFlag(4, 4));
-    EXPECT_EQ(board->getChildrenCount(), before - 1);
+    EXPECT_EQ(effectNodes().size(), before - 1);
 }
 
 // Durations grow with the distance from the centre, by shape.
@@ -161,12 +171,12 @@ TEST_F(PlayEffectLogicTest, CellListFlashesWithoutTests)
     board->setBgEffectFlag(4, 4, true);
     const std::vector<BackgroundPos> cells = {{4, 1}, {4, 7}, {5, 5}, {9, 0}, {-1, 3}};
     PlayEffectLogic::showBackgroundEffect(board.get(), 4, 4, LogicType::CellList, 0, cells);
-    EXPECT_EQ(board->getChildrenCount(), 4u); // the centre and three cells on the board
+    EXPECT_EQ(effectNodes().size(), 4u); // the centre and three cells on the board
     EXPECT_EQ(flaggedCells(), (std::set<Cell>{{4, 4}}));
-    const engine::Node* centre = board->getChildren().front();
+    const engine::Node* centre = effectNodes().front();
     EXPECT_EQ(centre->getPosition(), engine::Vec2(38.f + 76.f * 4, 38.f + 76.f * 4));
     director().runFrames(90);
-    EXPECT_EQ(board->getChildrenCount(), 0u);
+    EXPECT_EQ(effectNodes().size(), 0u);
     EXPECT_TRUE(board->getBgEffectFlag(4, 4)); // not its flag to clear
 }
 
@@ -218,7 +228,7 @@ TEST_F(PlayEffectLogicTest, ParticleEffectsAndColors)
     EXPECT_EQ(group->getLocalZOrder(), 30);
     EXPECT_EQ(PlayEffectLogic::showParticleEffect(board.get(), "missing", {0.f, 0.f}, 1), nullptr);
     EXPECT_EQ(PlayEffectLogic::showParticleEffect(board.get(), nullptr, {0.f, 0.f}, 1), nullptr);
-    EXPECT_EQ(board->getChildrenCount(), 1u);
+    EXPECT_EQ(effectNodes().size(), 1u);
 
     const std::pair<int, int> colors[] = {{60, 0}, {65, 5}, {50, 0}, {53, 3}, {72, 2}, {80, -1}, {3, -1}, {56, -1}};
     for (const auto& [id, colour] : colors) EXPECT_EQ(PlayEffectLogic::checkEffectColor(id), colour) << id;
@@ -253,13 +263,13 @@ TEST_F(PlayEffectLogicTest, AnimationEffectsPlayOnceAndLeave)
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->getPosition(), engine::Vec2(10.f, 20.f));
     EXPECT_EQ(group->getLocalZOrder(), 30);
-    EXPECT_EQ(board->getChildrenCount(), 4u);
+    EXPECT_EQ(effectNodes().size(), 4u);
 
     ASSERT_TRUE(director().runUntil([&] { return completed > 0; }, 60));
     EXPECT_EQ(withParticle->getParent(), nullptr);
     director().runFrames(30);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(board->getChildrenCount(), 2u); // the looping player and the group
+    EXPECT_EQ(effectNodes().size(), 2u); // the looping player and the group
     EXPECT_EQ(loop->getParent(), board.get());
 
     // The ray: turned towards its end and stretched over the distance by its box width (8).
@@ -270,7 +280,7 @@ TEST_F(PlayEffectLogicTest, AnimationEffectsPlayOnceAndLeave)
     EXPECT_EQ(ray->getLocalZOrder(), PlayEffectLogic::kFiveLineDepth);
     EXPECT_FLOAT_EQ(ray->getRotation(), cc::Math::getAngle(from, to));
     EXPECT_FLOAT_EQ(ray->getScale(), 152.f / 8.f);
-    ASSERT_TRUE(director().runUntil([&] { return board->getChildrenCount() == 2u; }, 60));
+    ASSERT_TRUE(director().runUntil([&] { return effectNodes().size() == 2u; }, 60));
 
     const cc::AnimationID ghost{kGhost, 0, 0, true, cc::AniPlayLoop, cc::AniPlayForward};
     EXPECT_EQ(PlayEffectLogic::showAnimatonEffect(board.get(), ghost, {0.f, 0.f}, 1, false), nullptr);
