@@ -257,4 +257,25 @@ TEST_F(ParticleGroupTest, PauseOnlyActsOnChangeAndShowingRestarts)
     EXPECT_EQ(group->getRunningLayerCount(), group->getLayerTotal());
 }
 
+// The editor keeps finished groups on screen, hidden, unless they were spawned (tag 678).
+TEST_F(ParticleGroupTest, EditorModeHidesFinishedGroupsAndRemovesOnlySpawnedOnes)
+{
+    load(effectFile(106));
+    ExtendParticleDataManager& manager = ExtendParticleDataManager::getInstance();
+    manager.setEditorDebug(true);
+    for (const int tag : {engine::Node::INVALID_TAG, ParticleSystemExtend::kSpawnedGroupTag}) {
+        group = manager.createParticleGroupByName("fx");
+        group->setTag(tag);
+        scene->addChild(group);
+        ParticleLayer* layer = group->getParticleLayer("main");
+        ASSERT_TRUE(director().runUntil([&] { return group->getAliveLayerCount() == 0; }, 240));
+        EXPECT_FALSE(group->isVisible());
+        EXPECT_EQ(layer->getEmitterTotal(), 2);
+        director().runFrames(2);
+        EXPECT_EQ(group->getParent() != nullptr, tag != ParticleSystemExtend::kSpawnedGroupTag) << tag;
+        scene->removeAllChildren();
+    }
+    manager.setEditorDebug(false);
+}
+
 } // namespace
