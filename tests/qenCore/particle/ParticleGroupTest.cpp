@@ -278,4 +278,22 @@ TEST_F(ParticleGroupTest, EditorModeHidesFinishedGroupsAndRemovesOnlySpawnedOnes
     manager.setEditorDebug(false);
 }
 
+// Until the particle file is loaded the editor's marker shows on every new group.
+TEST_F(ParticleGroupTest, DebugOpacityShowsAWhiteSquareOnNewGroups)
+{
+    load(effectFile(106));
+    EXPECT_EQ(ParticleSystemExtend::ParticleDebugShowOpacity, 0);
+    ExtendParticleDataManager& manager = ExtendParticleDataManager::getInstance();
+    group = manager.createParticleGroupByName("fx");
+    EXPECT_EQ(group->getChildrenCount(), 1u); // the layer
+    ParticleSystemExtend::ParticleDebugShowOpacity = 50;
+    group = manager.createParticleGroupByName("fx");
+    ParticleSystemExtend::ParticleDebugShowOpacity = 0;
+    ASSERT_EQ(group->getChildrenCount(), 2u);
+    engine::Node* square = group->getChildren()[0];
+    EXPECT_EQ(square->getPosition(), engine::Vec2(-50.f, -50.f));
+    EXPECT_EQ(square->getContentSize().width, 100.f);
+    EXPECT_EQ(square->getOpacity(), 50);
+}
+
 } // namespace
