@@ -109,7 +109,9 @@ void ParticleSystemExtend::refreshBaseOptionsFromExtendParticleData()
     const ExtendParticleDataManager& manager = ExtendParticleDataManager::getInstance();
     _emitterMode = data.emitterMode;
     _blendFunc = {data.blendSource, data.blendDestination};
-    if (data.totalParticles != _totalParticles) initWithTotalParticles(std::max(0, data.totalParticles));
+    // The sub-emitters are one per slot: with them attached the pool keeps its size.
+    if (data.totalParticles != _totalParticles && _subEmitters.empty())
+        initWithTotalParticles(std::max(0, data.totalParticles));
     _duration = data.duration;
     _loopForever = data.loopForever;
     _loopCount = data.loopCount;

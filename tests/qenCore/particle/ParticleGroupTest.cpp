@@ -257,4 +257,43 @@ TEST_F(ParticleGroupTest, PauseOnlyActsOnChangeAndShowingRestarts)
     EXPECT_EQ(group->getRunningLayerCount(), group->getLayerTotal());
 }
 
+// The editor keeps finished groups on screen, hidden, unless they were spawned (tag 678).
+TEST_F(ParticleGroupTest, EditorModeHidesFinishedGroupsAndRemovesOnlySpawnedOnes)
+{
+    load(effectFile(106));
+    ExtendParticleDataManager& manager = ExtendParticleDataManager::getInstance();
+    manager.setEditorDebug(true);
+    for (const int tag : {engine::Node::INVALID_TAG, ParticleSystemExtend::kSpawnedGroupTag}) {
+        group = manager.createParticleGroupByName("fx");
+        group->setTag(tag);
+        scene->addChild(group);
+        ParticleLayer* layer = group->getParticleLayer("main");
+        ASSERT_TRUE(director().runUntil([&] { return group->getAliveLayerCount() == 0; }, 240));
+        EXPECT_FALSE(group->isVisible());
+        EXPECT_EQ(layer->getEmitterTotal(), 2);
+        director().runFrames(2);
+        EXPECT_EQ(group->getParent() != nullptr, tag != ParticleSystemExtend::kSpawnedGroupTag) << tag;
+        scene->removeAllChildren();
+    }
+    manager.setEditorDebug(false);
+}
+
+// Until the particle file is loaded the editor's marker shows on every new group.
+TEST_F(ParticleGroupTest, DebugOpacityShowsAWhiteSquareOnNewGroups)
+{
+    load(effectFile(106));
+    EXPECT_EQ(ParticleSystemExtend::ParticleDebugShowOpacity, 0);
+    ExtendParticleDataManager& manager = ExtendParticleDataManager::getInstance();
+    group = manager.createParticleGroupByName("fx");
+    EXPECT_EQ(group->getChildrenCount(), 1u); // the layer
+    ParticleSystemExtend::ParticleDebugShowOpacity = 50;
+    group = manager.createParticleGroupByName("fx");
+    ParticleSystemExtend::ParticleDebugShowOpacity = 0;
+    ASSERT_EQ(group->getChildrenCount(), 2u);
+    engine::Node* square = group->getChildren()[0];
+    EXPECT_EQ(square->getPosition(), engine::Vec2(-50.f, -50.f));
+    EXPECT_EQ(square->getContentSize().width, 100.f);
+    EXPECT_EQ(square->getOpacity(), 50);
+}
+
 } // namespace

@@ -347,4 +347,72 @@ TEST_F(ParticleSystemExtendTest, StopAndResetRestartTheEmitter)
     EXPECT_EQ(count(), 1);
 }
 
+// Movement: gravity mode flies along the angle at the speed, radius mode circles the
+// origin at the radius; free particles stay where they were born when the emitter moves,
+// grouped ones move with it.
+TEST_F(ParticleSystemExtendTest, ParticlesMoveByTheirModeAndPositionType)
+{
+    struct Case {
+        const char* what;
+        int8_t mode;
+        int8_t positionType;
+        float expectedX; // quad centre after one second, the emitter moved by 100 on x
+        float expectedY;
+    };
+    const Case cases[] = {
+        {"gravity, free", 0, 0, 60.f, 0.f},     // flew 60 along x, left behind by the emitter
+        {"gravity, grouped", 0, 2, 160.f, 0.f}, // carried along
+        {"radius, grouped", 1, 2, 100.f, -30.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParticleFile::Description d = emitterDescription(kPath, false, Dec(1), Dec(5), 1, Dec(10));
+        d.emitterMode = c.mode;
+        d.positionType = c.positionType;
+        d.timeLines.push_back(constantLine(7, Dec(60)));  // speed
+        d.timeLines.push_back(constantLine(18, Dec(30))); // start radius
+        d.timeLines.push_back(constantLine(20, Dec(30))); // end radius
+        d.timeLines.push_back(constantLine(3, Dec(90)));  // angle: up, then round to the bottom
+        d.timeLines.push_back(constantLine(22, Dec(0)));  // no turn
+        if (c.mode == 0) testsupport::setLine(d, constantLine(3, Dec(0)));
+        start(d);
+        director().stepFrame();
+        emitter->setPosition(100.f, 0.f);
+        director().runFrames(59);
+        const auto quads = renderer.getQuads();
+        ASSERT_EQ(quads.size(), 1u);
+        const auto& corners = quads[0]->quad.corners;
+        EXPECT_NEAR((corners[0].position.x + corners[3].position.x) / 2.f, c.expectedX, 1.5f);
+        EXPECT_NEAR((corners[0].position.y + corners[3].position.y) / 2.f, c.expectedY, 1.5f);
+        emitter->removeFromParent();
+    }
+}
+
+// A clip texture of 2 x 2 cells played in a loop, each frame held for two quad updates.
+TEST_F(ParticleSystemExtendTest, DynamicTextureFramesStepOnTheQuads)
+{
+    ParticleFile file;
+    file.version = 106;
+    ParticleFile::Description d = emitterDescription(kPath, false, Dec(1), Dec(5), 1, Dec(10));
+    d.dynamicTextureName = "blink";
+    file.descriptions = {d};
+    file.clipTextures = {{"cells", "", 2, 2}};
+    file.dynamicTextures = {{"blink", "cells", 0, false, {{3, 2}, {1, 2}}}};
+    ASSERT_TRUE(testsupport::loadParticleFile(file));
+    emitter = ParticleSystemQuadExtend::create();
+    ASSERT_TRUE(emitter->initWithExtendParticalDataNamePath(kPath));
+    scene->addChild(emitter);
+    std::vector<std::pair<float, float>> corners; // (u0, v0) per frame
+    for (int frame = 0; frame < 6; ++frame) {
+        director().stepFrame();
+        ASSERT_EQ(emitter->getQuads().size(), 1u);
+        const cc::TextureRegion& r = emitter->getQuads()[0].region;
+        corners.emplace_back(r.u0, r.v0);
+    }
+    // Cell 3 (row 1, column 1) twice, cell 1 (row 0, column 1) twice, then cell 3 again.
+    const std::vector<std::pair<float, float>> expected{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.f},
+                                                        {0.5f, 0.f},  {0.5f, 0.5f}, {0.5f, 0.5f}};
+    EXPECT_EQ(corners, expected);
+}
+
 } // namespace
