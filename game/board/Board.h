@@ -32,6 +32,10 @@ public:
     bool isCanShowBgEffect(int row, int col) const;
     bool getBgEffectFlag(int row, int col) const;
     void setBgEffectFlag(int row, int col, bool showing);
+    // The idle sparkle over the board's pieces (a draw from 0 to 19 for every plain piece).
+    void RandColorTypeFlash();
+    // The sparkle of one piece: nothing when `chance` is above 9.
+    void RandColorFlash(BoxSprite* piece, int chance);
 
     // The cell at (row, col), or null outside rows and columns 0-8.
     CellInfo* getCellInfo(int row, int col);

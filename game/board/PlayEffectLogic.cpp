@@ -1,6 +1,7 @@
 #include "game/board/PlayEffectLogic.h"
 
 #include "game/board/Board.h"
+#include "game/board/BoxSprite.h"
 
 #include "engine/2d/Sprite.h"
 #include "engine/action/CallFunc.h"
@@ -179,6 +180,11 @@ int PlayEffectLogic::checkEffectColor(CandyAndTargetID id)
     if (id >= 50 && id <= 55) return id - 50;
     if (id >= 70 && id <= 75) return id - 70;
     return -1;
+}
+
+int PlayEffectLogic::checkEffectColor(const BoxSprite* piece)
+{
+    return piece ? checkEffectColor(piece->type) : -1;
 }
 
 void PlayEffectLogic::showBackgroundEffect(Board* board, int row, int col, LogicType type, int radius,

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Board;
+class BoxSprite;
 
 namespace cc {
 class AniPlayer;
@@ -75,6 +76,8 @@ public:
     // The colour index of a line or bomb for effects: id - 60 for 60-65, id - 50 for 50-55,
     // id - 70 for 70-75, -1 for any other id.
     static int checkEffectColor(CandyAndTargetID id);
+    // The same for a piece; -1 for none.
+    static int checkEffectColor(const BoxSprite* piece);
 
     // Cell flashes of the given shape around (row, col). Shapes 1-4 flash only cells whose
     // flag is clear and whose piece can move, and hold the flag while they play:
