@@ -2,6 +2,8 @@
 
 #include "game/data/RDElementData.h"
 #include "game/data/RunDataManager.h"
+#include "qenCore/effect/EffectParticleGroup.h"
+#include "qenCore/effect/SpineParticleEffect.h"
 #include "qenCore/sound/SoundManager.h"
 
 namespace {
@@ -16,11 +18,17 @@ const qen::Element* PieceEffects::elementByType(CandyAndTargetID id)
     return elements ? elements->getElementByType(id) : nullptr;
 }
 
-engine::Node* PieceEffects::createParticleGroupByName(const std::string& /*name*/) { return nullptr; }
+engine::Node* PieceEffects::createParticleGroupByName(const std::string& name)
+{
+    return cc::createEffectParticleGroup(name);
+}
 
 engine::Node* PieceEffects::createAnimationEffect(const cc::AnimationID& /*id*/) { return nullptr; }
 
-engine::Node* PieceEffects::createSpineParticleEffect(CandyAndTargetID /*id*/) { return nullptr; }
+engine::Node* PieceEffects::createSpineParticleEffect(CandyAndTargetID id)
+{
+    return SpineParticleEffect::create(id, SpineParticleEffect::kLineDeath);
+}
 
 void PieceEffects::playSound(const std::string& path) { cc::SoundManager::getInstance().playSound(path); }
 

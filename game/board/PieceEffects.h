@@ -16,9 +16,10 @@ struct Element;
 
 // The services a piece sprite calls for its looks: its element record, the death effects
 // of other subsystems (particle groups, animation and spine particle effects) and sounds.
-// The game installs one that reaches the real managers; until those exist, the default
-// finds element records in the runtime data, plays sounds through the sound manager and
-// creates no effect (the effect calls return null and the piece goes on without them).
+// The default finds element records in the runtime data, makes particle groups through the
+// effects' group maker, makes the line specials' spine particle effect, plays sounds through
+// the sound manager, and makes no animation effect yet (null: the piece goes on without it).
+// Tests install their own.
 class PieceEffects {
 public:
     virtual ~PieceEffects() = default;

@@ -1,6 +1,9 @@
 #include "game/board/Board.h"
+#include "game/board/PieceEffects.h"
 #include "game/board/PlayEffectLogic.h"
+#include "qenCore/effect/SpineParticleEffect.h"
 
+#include "tests/support/EngineTest.h"
 #include "tests/support/PieceBoardFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +35,23 @@ TEST_F(BoardEffectsTest, SparkleOverTheBoardsPiecesWithoutSkeletonsAddsNothing)
     for (BoxSprite* piece : {red, line})
         for (engine::Node* child : piece->getChildren())
             EXPECT_NE(child->getLocalZOrder(), 10000) << "a sparkle without its skeleton";
+}
+
+} // namespace
+
+namespace {
+
+// The default piece looks reach the real effects: an unknown group is null, and a line
+// special's spine particle effect is made even when its skeleton is missing.
+class PieceEffectsDefaults : public testsupport::EngineTest {};
+
+TEST_F(PieceEffectsDefaults, ReachTheRealEffects)
+{
+    PieceEffects defaults;
+    EXPECT_EQ(defaults.createParticleGroupByName("no_such_group"), nullptr);
+    engine::RefPtr<engine::Node> effect = defaults.createSpineParticleEffect(52);
+    EXPECT_NE(effect.get(), nullptr);
+    EXPECT_NE(dynamic_cast<SpineParticleEffect*>(effect.get()), nullptr);
 }
 
 } // namespace
