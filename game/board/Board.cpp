@@ -32,9 +32,14 @@ bool Board::init()
         layer = engine::Node::create();
         addChild(layer.get(), z);
     };
+    makeLayer(_exitLayer, kExitLayerZ);
     makeLayer(_bottomLayer, kBottomLayerZ);
     makeLayer(_elementLayer, kElementLayerZ);
     makeLayer(_topLayer, kTopLayerZ);
+    makeLayer(_coverLayer, kCoverLayerZ);
+    makeLayer(_rimLayer, kRimLayerZ);
+    makeLayer(_propPreviewLayer, kPropPreviewLayerZ);
+    makeLayer(_effectLayer, kEffectLayerZ);
     return true;
 }
 
@@ -89,8 +94,5 @@ void Board::removeFromeDelayBoxSpriteList(BoxSprite* piece) { eraseFrom(_delayed
 
 BoxSprite* Board::createAllTargetCopySprite(CandyAndTargetID id)
 {
-    if (PieceKindRules::kindOf(id) == PieceKind::None) return nullptr;
-    BoxSprite* copy = BoxSprite::create();
-    if (!copy || !copy->initWithType(id)) return nullptr;
-    return copy;
+    return createPiece(id);
 }
