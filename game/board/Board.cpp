@@ -28,19 +28,19 @@ const CellInfo* Board::getCellInfo(int row, int col) const
 bool Board::init()
 {
     if (!Node::init()) return false;
-    const auto makeLayer = [this](engine::RefPtr<engine::Node>& layer, int z) {
-        layer = engine::Node::create();
-        addChild(layer.get(), z);
-    };
-    makeLayer(_exitLayer, kExitLayerZ);
+    // The piece layers exist from the start so pieces can stand on a board that is not
+    // set up; initBoard adds the others.
     makeLayer(_bottomLayer, kBottomLayerZ);
     makeLayer(_elementLayer, kElementLayerZ);
     makeLayer(_topLayer, kTopLayerZ);
-    makeLayer(_coverLayer, kCoverLayerZ);
-    makeLayer(_rimLayer, kRimLayerZ);
-    makeLayer(_propPreviewLayer, kPropPreviewLayerZ);
-    makeLayer(_effectLayer, kEffectLayerZ);
     return true;
+}
+
+void Board::makeLayer(engine::RefPtr<engine::Node>& layer, int z)
+{
+    if (layer) return;
+    layer = engine::Node::create();
+    addChild(layer.get(), z);
 }
 
 void Board::addToList(PieceList& list, engine::Node* layer, BoxSprite* piece)

@@ -101,6 +101,7 @@ public:
     bool isLocked() const { return _locked; }
     void setLocked(bool locked) { _locked = locked; }
 
+    // Null until initBoard.
     engine::Node* getExitLayer() const { return _exitLayer.get(); }
     engine::Node* getCoverLayer() const { return _coverLayer.get(); }
     engine::Node* getRimLayer() const { return _rimLayer.get(); }
@@ -148,6 +149,7 @@ protected:
 private:
     using PieceList = std::vector<engine::RefPtr<BoxSprite>>;
     void addToList(PieceList& list, engine::Node* layer, BoxSprite* piece);
+    void makeLayer(engine::RefPtr<engine::Node>& layer, int z);
     void addPortalDecoration(const CellInfo& exit);
     void drawConveyorShadows();
     void drawRim();

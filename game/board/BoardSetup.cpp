@@ -133,6 +133,11 @@ bool Board::addToLayerWithPos(engine::Node* node, int row, int col, int boardZOr
 void Board::initBoard(ILevelContext* level)
 {
     if (level) _level = level;
+    makeLayer(_exitLayer, kExitLayerZ);
+    makeLayer(_coverLayer, kCoverLayerZ);
+    makeLayer(_rimLayer, kRimLayerZ);
+    makeLayer(_propPreviewLayer, kPropPreviewLayerZ);
+    makeLayer(_effectLayer, kEffectLayerZ);
     bool parity = true;
     int playable = 0;
     for (int index = 0; index < kCellCount; ++index) {
@@ -236,6 +241,7 @@ void Board::drawConveyorShadows()
 
 void Board::drawBGCoverImage(bool towerMode)
 {
+    if (!_coverLayer) return;
     clearBGCoverImage();
     const char* file = backgroundImage(towerMode);
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file);
@@ -268,4 +274,7 @@ void Board::drawBGCoverImage(bool towerMode)
         if (_cells[static_cast<std::size_t>(index)].isHole) cover(cellCentre(index / kCols, index % kCols));
 }
 
-void Board::clearBGCoverImage() { _coverLayer->removeAllChildrenWithCleanup(true); }
+void Board::clearBGCoverImage()
+{
+    if (_coverLayer) _coverLayer->removeAllChildrenWithCleanup(true);
+}
