@@ -63,6 +63,9 @@ public:
     // flow links, the rim and the conveyor shadows. `level` is the level being played (also
     // recorded as the level context; may be null) and gives the portal entrances' boards.
     void initBoard(ILevelContext* level);
+    // Sets up every board of the level (slots 0-5, empty slots skipped) in slot order, each
+    // knowing the level data; returns how many were set up.
+    static int initLevelBoards(const Level& levelData, ILevelContext* level);
 
     // The piece factories: a piece of `id` made through createPiece, given its id, recorded
     // on this board and put into its list and layer. Null, creating nothing, for an id of
@@ -108,6 +111,12 @@ public:
     engine::Node* getPropPreviewLayer() const { return _propPreviewLayer.get(); }
     engine::Node* getEffectLayer() const { return _effectLayer.get(); }
     const std::vector<engine::RefPtr<BoxSprite>>& bottoms() const { return _bottoms; }
+    // The pieces the factories also keep by kind, in creation order, for the end-of-turn
+    // rules: infection sources, conveyors, charging covers and walkers.
+    const std::vector<engine::RefPtr<BoxSprite>>& infectionSources() const { return _infectionSources; }
+    const std::vector<engine::RefPtr<BoxSprite>>& conveyors() const { return _conveyors; }
+    const std::vector<engine::RefPtr<BoxSprite>>& chargeCovers() const { return _chargeCovers; }
+    const std::vector<engine::RefPtr<BoxSprite>>& walkers() const { return _walkers; }
     const std::vector<engine::RefPtr<BoxSprite>>& tops() const { return _tops; }
 
     bool init() override;
@@ -167,6 +176,10 @@ private:
     PieceList _candies;
     PieceList _tops;
     PieceList _delayed;
+    PieceList _infectionSources;
+    PieceList _conveyors;
+    PieceList _chargeCovers;
+    PieceList _walkers;
     ILevelContext* _level = nullptr;
     const Level* _levelData = nullptr;
     bool _hasPlayableCells = false;

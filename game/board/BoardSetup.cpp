@@ -62,8 +62,11 @@ void showPortalEnd(Board* board, const CellInfo& cell, bool exit)
         board->addChild(node, depth);
     };
     place(effects.createParticleGroupByName(exit ? "get_out" : "get_in"), exit ? kPortalDepth : kPortalEntranceParticleDepth);
-    if (const qen::Element* record = effects.elementByType(exit ? kPortalExitElement : kPortalEntranceElement))
-        place(effects.createAnimationEffect(record->f1), kPortalDepth);
+    if (const qen::Element* record = effects.elementByType(exit ? kPortalExitElement : kPortalEntranceElement)) {
+        cc::AnimationID looping = record->f1;
+        looping.playState = cc::AniPlayLoop;
+        place(effects.createAnimationEffect(looping), kPortalDepth);
+    }
 }
 
 bool isStraightConveyor(CandyAndTargetID id) { return id == 291 || id == 293 || id == 295 || id == 297; }
@@ -88,7 +91,11 @@ BoxSprite* Board::createBoxSprite(CandyAndTargetID id)
     BoxSprite* piece = createPiece(id);
     if (!piece) return nullptr;
     addCandy(piece);
-    if (CandyId::isWalker(id)) piece->setLocalZOrder(kWalkerZ);
+    if (CandyId::isWalker(id)) {
+        piece->setLocalZOrder(kWalkerZ);
+        _walkers.emplace_back(piece);
+    }
+    if (id == CandyId::InfectionSource) _infectionSources.emplace_back(piece);
     if (CandyId::isColorChangeBall(id)) _hasColorBalls = true;
     if (CandyId::isButterfly(id)) _hasButterflies = true;
     return piece;
@@ -100,6 +107,7 @@ BoxSprite* Board::createBottomSprite(CandyAndTargetID id)
     BoxSprite* piece = createPiece(id);
     if (!piece) return nullptr;
     addBottom(piece);
+    if (CandyId::isConveyor(id)) _conveyors.emplace_back(piece);
     // A golden floor on the board counts towards its goal the moment it exists.
     if (id == CandyId::GoldenFloor && _level) {
         _level->onCandyAcquired(id);
@@ -114,6 +122,7 @@ BoxSprite* Board::createTopSprite(CandyAndTargetID id)
     BoxSprite* piece = createPiece(id);
     if (!piece) return nullptr;
     addTop(piece);
+    if (id == CandyId::ChargeCover) _chargeCovers.emplace_back(piece);
     return piece;
 }
 
@@ -172,6 +181,19 @@ void Board::initBoard(ILevelContext* level)
     drawRim();
     drawConveyorShadows();
     _locked = false;
+}
+
+int Board::initLevelBoards(const Level& levelData, ILevelContext* level)
+{
+    int count = 0;
+    for (int slot = 0; slot < Level::kBoardSlots; ++slot) {
+        Board* board = levelData.getBoard(slot);
+        if (!board) continue;
+        board->setLevelData(&levelData);
+        board->initBoard(level);
+        ++count;
+    }
+    return count;
 }
 
 void Board::initAllPassCellInfo()

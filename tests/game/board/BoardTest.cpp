@@ -59,12 +59,12 @@ protected:
         cc::InputStream in{builder.bytes()};
         level = Level::read(1, in);
         ASSERT_NE(level, nullptr);
-        for (int slot = 0; slot < Level::kBoardSlots; ++slot) context.boards.push_back(level->getBoard(slot));
-        for (Board* board : context.boards) {
-            if (!board) continue;
-            board->setLevelData(level.get());
-            board->initBoard(&context);
+        int expected = 0;
+        for (int slot = 0; slot < Level::kBoardSlots; ++slot) {
+            context.boards.push_back(level->getBoard(slot));
+            if (level->getBoard(slot)) ++expected;
         }
+        EXPECT_EQ(Board::initLevelBoards(*level, &context), expected);
     }
     Board* board(int slot = 0) const { return level->getBoard(slot); }
 
@@ -144,6 +144,9 @@ TEST_F(BoardTest, EachCellFieldBuildsItsPieceInItsLayer)
     EXPECT_EQ(b->getCandy(1, 0), nullptr);
     EXPECT_EQ(b->getBottom(1, 0), nullptr);
     EXPECT_EQ(b->getTop(1, 0), nullptr);
+    EXPECT_EQ(b->walkers().size(), 1u);
+    EXPECT_EQ(b->chargeCovers().size(), 1u);
+    EXPECT_TRUE(b->conveyors().empty());
     EXPECT_TRUE(b->hasColorBalls());
     EXPECT_FALSE(b->hasButterflies());
     EXPECT_EQ(b->getCandy(0, 0)->getPosition().x, 38.f);
@@ -261,6 +264,7 @@ TEST_F(BoardTest, MissingArtLeavesABoardWithoutTilesRimOrCoverAndDoesNotCrash)
     b->drawBGCoverImage(false);
     EXPECT_EQ(b->getCoverLayer()->getChildrenCount(), 0u);
     EXPECT_EQ(b->getBottom(2, 2)->type, 291);
+    EXPECT_EQ(b->conveyors().size(), 1u);
 }
 
 TEST_F(BoardTest, TheBackgroundCoverHidesTheFourSidesAndEveryHole)
@@ -297,6 +301,33 @@ TEST_F(BoardTest, NodesJoinTheTopOrPreviewLayerOnlyOnPlayableCells)
     EXPECT_EQ(node->getParent(), b->getPropPreviewLayer());
     EXPECT_EQ(node->getPosition().x, 38.f + 3 * 76.f);
     EXPECT_EQ(node->getPosition().y, 38.f + 2 * 76.f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardTest, StraightConveyorsCastShadowsBeyondOpenEndsOnly)
+{
+    testsupport::ResourceFolder folder;
+    for (const char* name : {"img/conveyor_shadow_left.png", "img/conveyor_shadow_right.png", "img/conveyor_shadow_up.png",
+                             "img/conveyor_shadow_down.png"})
+        folder.write(name, testsupport::pngBytes(*testsupport::solidImage(4, 4, {1, 1, 1, 255})));
+    effects.addElement(293);
+    LevelFileBuilder builder = oneBoard();
+    builder.board(0).cell(2, 2).bottomId = 291;
+    builder.board(0).cell(2, 3).bottomId = 291; // a belt of two: shadows only at its two ends
+    builder.board(0).cell(8, 6).bottomId = 293; // on the top row: nothing above it
+    build(builder);
+    std::vector<engine::Vec2> shadows;
+    for (engine::Node* child : board()->getBottomLayer()->getChildren())
+        if (!dynamic_cast<BoxSprite*>(child)) shadows.push_back(child->getPosition());
+    ASSERT_EQ(shadows.size(), 3u);
+    const float cell = 76.f, beyond = 38.f + 33.f;
+    EXPECT_EQ(shadows[0].x, 38.f + 2 * cell - beyond);
+    EXPECT_EQ(shadows[1].x, 38.f + 3 * cell + beyond);
+    EXPECT_EQ(shadows[2].y, 38.f + 8 * cell - beyond);
+    EXPECT_EQ(board()->conveyors().size(), 3u);
 }
 
 } // namespace
