@@ -28,14 +28,19 @@ const CellInfo* Board::getCellInfo(int row, int col) const
 bool Board::init()
 {
     if (!Node::init()) return false;
-    const auto makeLayer = [this](engine::RefPtr<engine::Node>& layer, int z) {
-        layer = engine::Node::create();
-        addChild(layer.get(), z);
-    };
+    // The piece layers exist from the start so pieces can stand on a board that is not
+    // set up; initBoard adds the others.
     makeLayer(_bottomLayer, kBottomLayerZ);
     makeLayer(_elementLayer, kElementLayerZ);
     makeLayer(_topLayer, kTopLayerZ);
     return true;
+}
+
+void Board::makeLayer(engine::RefPtr<engine::Node>& layer, int z)
+{
+    if (layer) return;
+    layer = engine::Node::create();
+    addChild(layer.get(), z);
 }
 
 void Board::addToList(PieceList& list, engine::Node* layer, BoxSprite* piece)
@@ -89,8 +94,5 @@ void Board::removeFromeDelayBoxSpriteList(BoxSprite* piece) { eraseFrom(_delayed
 
 BoxSprite* Board::createAllTargetCopySprite(CandyAndTargetID id)
 {
-    if (PieceKindRules::kindOf(id) == PieceKind::None) return nullptr;
-    BoxSprite* copy = BoxSprite::create();
-    if (!copy || !copy->initWithType(id)) return nullptr;
-    return copy;
+    return createPiece(id);
 }

@@ -12,6 +12,7 @@
 
 class BoxSprite;
 class ILevelContext;
+class Level;
 
 // One 9 x 9 board of a level. It owns its 81 cells, which the level file reader fills, the
 // three lists of pieces standing on it (floors, element pieces, covers and sticks) with the
@@ -45,10 +46,78 @@ public:
     std::array<CellInfo, kCellCount>& cells() { return _cells; }
     const std::array<CellInfo, kCellCount>& cells() const { return _cells; }
 
-    // Depths of the child layers.
+    // Depths of the child layers, and of the checker tiles (children of the board itself).
+    static constexpr int kTileZ = 3;
+    static constexpr int kExitLayerZ = 4;
     static constexpr int kBottomLayerZ = 5;
     static constexpr int kElementLayerZ = 6;
     static constexpr int kTopLayerZ = 7;
+    static constexpr int kCoverLayerZ = 8;
+    static constexpr int kRimLayerZ = 9;
+    static constexpr int kPropPreviewLayerZ = 10;
+    static constexpr int kEffectLayerZ = 11;
+    // Walkers stand above every other element piece.
+    static constexpr int kWalkerZ = 9999;
+
+    // Set-up from the cells: tiles, pieces, floors and covers, exit markers, portals, the
+    // flow links, the rim and the conveyor shadows. `level` is the level being played (also
+    // recorded as the level context; may be null) and gives the portal entrances' boards.
+    void initBoard(ILevelContext* level);
+    // Sets up every board of the level (slots 0-5, empty slots skipped) in slot order, each
+    // knowing the level data; returns how many were set up.
+    static int initLevelBoards(const Level& levelData, ILevelContext* level);
+
+    // The piece factories: a piece of `id` made through createPiece, given its id, recorded
+    // on this board and put into its list and layer. Null, creating nothing, for an id of
+    // another layer or with no piece kind. 0 in createBoxSprite is a random normal colour
+    // of the level (nothing without level data).
+    BoxSprite* createBoxSprite(CandyAndTargetID id);
+    BoxSprite* createBottomSprite(CandyAndTargetID id);
+    BoxSprite* createTopSprite(CandyAndTargetID id);
+    // The one place where a piece sprite of `id` is made and given its id; null when the
+    // id has no piece kind or the piece cannot take it.
+    static BoxSprite* createPiece(CandyAndTargetID id);
+
+    // Puts a node at the centre of (row, col) in the top layer (order 7) or the prop-preview
+    // layer (order 10). False, adding nothing, for a hole, a cell outside the board or another order.
+    bool addToLayerWithPos(engine::Node* node, int row, int col, int boardZOrder);
+
+    // Every cell whose flow direction points into a neighbour records itself there as `flowFrom`.
+    void initAllPassCellInfo();
+
+    // The background cover: squares of the level's background ("img/towerbg.jpg" in tower
+    // mode, else "img/gamebg.jpg") cut from behind each covered square on screen, in a row
+    // below and above the board, a column left and right of it, and on every hole, so that
+    // pieces falling outside the board or through holes are hidden. Missing art adds nothing.
+    void drawBGCoverImage(bool towerMode);
+    void clearBGCoverImage();
+    static const char* backgroundImage(bool towerMode) { return towerMode ? "img/towerbg.jpg" : "img/gamebg.jpg"; }
+
+    // The level data behind the board (not owned): the colour pool of random pieces.
+    void setLevelData(const Level* level) { _levelData = level; }
+    const Level* getLevelData() const { return _levelData; }
+
+    // Board state set up by initBoard and the factories.
+    bool hasPlayableCells() const { return _hasPlayableCells; }
+    bool hasColorBalls() const { return _hasColorBalls; }
+    bool hasButterflies() const { return _hasButterflies; }
+    bool isLocked() const { return _locked; }
+    void setLocked(bool locked) { _locked = locked; }
+
+    // Null until initBoard.
+    engine::Node* getExitLayer() const { return _exitLayer.get(); }
+    engine::Node* getCoverLayer() const { return _coverLayer.get(); }
+    engine::Node* getRimLayer() const { return _rimLayer.get(); }
+    engine::Node* getPropPreviewLayer() const { return _propPreviewLayer.get(); }
+    engine::Node* getEffectLayer() const { return _effectLayer.get(); }
+    const std::vector<engine::RefPtr<BoxSprite>>& bottoms() const { return _bottoms; }
+    // The pieces the factories also keep by kind, in creation order, for the end-of-turn
+    // rules: infection sources, conveyors, charging covers and walkers.
+    const std::vector<engine::RefPtr<BoxSprite>>& infectionSources() const { return _infectionSources; }
+    const std::vector<engine::RefPtr<BoxSprite>>& conveyors() const { return _conveyors; }
+    const std::vector<engine::RefPtr<BoxSprite>>& chargeCovers() const { return _chargeCovers; }
+    const std::vector<engine::RefPtr<BoxSprite>>& walkers() const { return _walkers; }
+    const std::vector<engine::RefPtr<BoxSprite>>& tops() const { return _tops; }
 
     bool init() override;
 
@@ -89,14 +158,32 @@ protected:
 private:
     using PieceList = std::vector<engine::RefPtr<BoxSprite>>;
     void addToList(PieceList& list, engine::Node* layer, BoxSprite* piece);
+    void makeLayer(engine::RefPtr<engine::Node>& layer, int z);
+    void addPortalDecoration(const CellInfo& exit);
+    void drawConveyorShadows();
+    void drawRim();
 
     std::array<CellInfo, kCellCount> _cells{};
     engine::RefPtr<engine::Node> _bottomLayer;
     engine::RefPtr<engine::Node> _elementLayer;
     engine::RefPtr<engine::Node> _topLayer;
+    engine::RefPtr<engine::Node> _exitLayer;
+    engine::RefPtr<engine::Node> _coverLayer;
+    engine::RefPtr<engine::Node> _rimLayer;
+    engine::RefPtr<engine::Node> _propPreviewLayer;
+    engine::RefPtr<engine::Node> _effectLayer;
     PieceList _bottoms;
     PieceList _candies;
     PieceList _tops;
     PieceList _delayed;
+    PieceList _infectionSources;
+    PieceList _conveyors;
+    PieceList _chargeCovers;
+    PieceList _walkers;
     ILevelContext* _level = nullptr;
+    const Level* _levelData = nullptr;
+    bool _hasPlayableCells = false;
+    bool _hasColorBalls = false;
+    bool _hasButterflies = false;
+    bool _locked = false;
 };
