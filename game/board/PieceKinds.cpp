@@ -449,8 +449,8 @@ void ChargeBoxSprite::show(const ChargeStatusShow& look)
     if (look.playClip < 0) return;
     cc::AnimationID loop = elementRecord->f1;
     loop.actionId = look.loopClip;
-    engine::RefPtr<cc::AniPlayer> keep(player);
-    player->setPlayOverFunction([keep, loop](void*) { keep->resetAnimation(loop); });
+    // The player owns the callback, so it is alive whenever the callback runs.
+    player->setPlayOverFunction([player, loop](void*) { player->resetAnimation(loop); });
 }
 
 CandyAndTargetID ChargeBoxSprite::pieceUnder() const
@@ -498,15 +498,14 @@ void ChargeBoxSprite::fly(engine::Node* node)
     Board* b = board;
     const CandyAndTargetID kind = _charge.copyType();
     const CellPos cell = *target;
-    engine::RefPtr<engine::Node> keep(node);
-    auto* arrive = engine::CallFunc::create([b, kind, cell, keep] {
-        keep->removeFromParent();
+    auto* arrive = engine::CallFunc::create([b, kind, cell] {
         if (BoxSprite* old = b->getCandy(cell.row, cell.col)) takeOffBoard(*b, old);
         if (BoxSprite* made = placeNew(*b, kind, cell.row, cell.col, CellField::None))
             addParticle(*made, "chongneng_bianhuan", nullptr, engine::Vec2(50, 50), kParticleZ);
     });
     node->runAction(engine::Sequence::create(
-        engine::EaseSineIn::create(engine::BezierTo::create(kReleaseFlightTime, {from, bend, to})), arrive));
+        engine::EaseSineIn::create(engine::BezierTo::create(kReleaseFlightTime, {from, bend, to})), arrive,
+        engine::RemoveSelf::create()));
     node->runAction(engine::Sequence::create(engine::ScaleTo::create(kReleaseGrowTime, kReleaseGrowScale),
                                              engine::ScaleTo::create(kReleaseShrinkTime, 1.f)));
 }

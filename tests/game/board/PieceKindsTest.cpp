@@ -138,6 +138,9 @@ TEST_F(PieceKindsTest, APlainPieceCreditsAtMostNineHundredAndShowsItInItsColour)
     engine::Label* popup = popupOnForm();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getString(), "900");
+    EXPECT_EQ(popup->getTextColor().r, 236);
+    EXPECT_EQ(popup->getTextColor().g, 51);
+    EXPECT_EQ(popup->getTextColor().b, 45);
     EXPECT_FLOAT_EQ(popup->getScale(), 0.f);
     frames(12); // 0.2 s: grown
     EXPECT_NEAR(popup->getScale(), 1.f, 1e-3);
