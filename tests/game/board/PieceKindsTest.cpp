@@ -287,6 +287,17 @@ TEST_F(PieceKindsTest, AHitUnderAChargingCoverChargesTheCoverInstead)
     EXPECT_EQ(cover->charge().energy(), 1);
 }
 
+TEST_F(PieceKindsTest, ANeighbourChargingCoverChargesOnlyFromAMatchedPiece)
+{
+    auto* cover = static_cast<ChargeBoxSprite*>(put(430, 4, 5));
+    put(1, 4, 4)->destroy();
+    EXPECT_EQ(cover->charge().energy(), 0);
+    BoxSprite* matched = put(1, 3, 5);
+    matched->matched = true;
+    matched->destroy();
+    EXPECT_EQ(cover->charge().energy(), 1);
+}
+
 TEST_F(PieceKindsTest, AGoldenFloorDueBecomesAGoldenFloorUnderADestroyedPiece)
 {
     board->getCellInfo(4, 4)->bottomId = CandyId::GoldenFloorDue;
