@@ -151,6 +151,10 @@ public:
     ILevelContext* getLevelContext() const { return _level; }
     void setLevelContext(ILevelContext* level) { _level = level; }
 
+    // Set when an ice floor or a rock has been destroyed (the spreading rules read them).
+    bool iceBroken = false;
+    bool rockBroken = false;
+
 protected:
     Board() = default;
     std::array<bool, kCellCount> _bgEffectFlags{};
