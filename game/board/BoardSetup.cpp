@@ -1,6 +1,7 @@
 // Building a board from its cells: tiles, pieces, exit markers, portals, flow links, the
 // rim, conveyor shadows and the background cover.
 #include "game/board/Board.h"
+#include "game/board/BoxSpriteFactory.h"
 
 #include "game/board/BoardRim.h"
 #include "game/board/BoxSprite.h"
@@ -75,10 +76,8 @@ bool isStraightConveyor(CandyAndTargetID id) { return id == 291 || id == 293 || 
 
 BoxSprite* Board::createPiece(CandyAndTargetID id)
 {
-    if (PieceKindRules::kindOf(id) == PieceKind::None) return nullptr;
-    BoxSprite* piece = BoxSprite::create();
-    if (!piece || !piece->initWithType(id)) return nullptr;
-    return piece;
+    // The piece class of the id's kind; null for ids with no kind or no element record.
+    return createBoxSpriteForId(id);
 }
 
 BoxSprite* Board::createBoxSprite(CandyAndTargetID id)

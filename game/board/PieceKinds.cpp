@@ -476,7 +476,9 @@ void ChargeBoxSprite::energesis()
         engine::Node* drop = PieceEffects::current().createParticleGroupByName("yeti_jianshe");
         if (!drop) continue;
         drop->setPosition(getPosition());
-        board->addChild(drop, kReleaseZ);
+        // The board's effect layer once the board is set up; the board itself before that.
+        engine::Node* layer = board->getEffectLayer() ? board->getEffectLayer() : static_cast<engine::Node*>(board);
+        layer->addChild(drop, kReleaseZ);
         fly(drop);
     }
 }
