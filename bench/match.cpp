@@ -3,7 +3,7 @@
 // search), and blasts resolved to the end.
 #include "game/board/BlastChain.h"
 #include "game/board/MatchPlan.h"
-#include "game/board/SpecialEffects.h"
+#include "game/board/BlastAreas.h"
 #include "game/board/SwapRules.h"
 
 #include "tests/support/BoardPicture.h"
@@ -56,7 +56,7 @@ BENCHMARK(BM_ClassifyEveryNeighbourPair);
 void BM_DoubleColorBombWave(benchmark::State& state)
 {
     const BoardGrid board = fullBoardWithoutLines();
-    for (auto _ : state) benchmark::DoNotOptimize(SpecialEffects::doubleColorBombWave(board, {4, 4}).hits.size());
+    for (auto _ : state) benchmark::DoNotOptimize(BlastAreas::doubleColorBombWave(board, {4, 4}).hits.size());
 }
 BENCHMARK(BM_DoubleColorBombWave);
 
@@ -66,7 +66,7 @@ void BM_ColorBombPairToTheEnd(benchmark::State& state)
     BoardGrid start = fullBoardWithoutLines();
     start.setPiece(4, 4, 80);
     start.setPiece(4, 5, 80);
-    const SpecialEffects::CombinationPlan plan = SpecialEffects::combination(start, 8, {4, 4}, {4, 5});
+    const BlastAreas::CombinationPlan plan = BlastAreas::combination(start, 8, {4, 4}, {4, 5});
     for (auto _ : state) {
         BoardGrid board = start;
         benchmark::DoNotOptimize(BlastChain::runCombination(board, plan, 10).frames);

@@ -3,7 +3,7 @@
 // board and every call ends.
 #include "game/board/BlastChain.h"
 #include "game/board/MatchPlan.h"
-#include "game/board/SpecialEffects.h"
+#include "game/board/BlastAreas.h"
 #include "game/board/SwapRules.h"
 
 #include <cstddef>
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (swap.startsCombination()) {
         BoardGrid copy = board;
-        const SpecialEffects::CombinationPlan combination = SpecialEffects::combination(copy, swap.result, b, a);
+        const BlastAreas::CombinationPlan combination = BlastAreas::combination(copy, swap.result, b, a);
         (void)BlastChain::runCombination(copy, combination, 10, 0.5, [] { return CandyAndTargetID{3}; });
     }
     BoardGrid copy = board;

@@ -1,7 +1,7 @@
 #include "game/board/BlastChain.h"
 
 #include "game/board/PieceState.h"
-#include "game/board/SpecialEffects.h"
+#include "game/board/BlastAreas.h"
 
 #include <cmath>
 #include <map>
@@ -11,13 +11,13 @@ namespace BlastChain {
 
 namespace {
 
-using SpecialEffects::BlastHit;
+using BlastAreas::BlastHit;
 
 // The most events one chain can schedule on 81 cells is far below this; a damaged board
 // cannot make it run on.
 constexpr int kMaxEvents = 10000;
 
-using SpecialEffects::EffectKind;
+using BlastAreas::EffectKind;
 
 struct Event {
     enum class Kind { Effect, Blast, Hit, Ray, ColorTarget } kind = Kind::Effect;
@@ -77,12 +77,12 @@ public:
             case Event::Kind::Blast: startBlast(frame, e); break;
             case Event::Kind::Ray: {
                 CandyAndTargetID id = e.id;
-                if (e.drawsOrientation && !SpecialEffects::drawVerticalOrientation()) id += 10;
+                if (e.drawsOrientation && !BlastAreas::drawVerticalOrientation()) id += 10;
                 _board.setPiece(e.cell.row, e.cell.col, id, PieceState::Reserved);
                 break;
             }
             case Event::Kind::Hit:
-                _result.pieceScore += SpecialEffects::kTakenScoreStep;
+                _result.pieceScore += BlastAreas::kTakenScoreStep;
                 remove(frame, e.cell, _result.pieceScore, true, e.destroyPiece);
                 break;
             case Event::Kind::ColorTarget:
@@ -104,10 +104,10 @@ public:
     void startBlast(int frame, const Event& e)
     {
         switch (e.effect) {
-        case EffectKind::VerticalLine: takeHits(frame, SpecialEffects::verticalLine(_board, e.cell)); break;
-        case EffectKind::HorizontalLine: takeHits(frame, SpecialEffects::horizontalLine(_board, e.cell)); break;
-        case EffectKind::Bomb: takeHits(frame, SpecialEffects::bomb(_board, e.cell, e.radius)); break;
-        case EffectKind::DoubleColorBomb: takeHits(frame, SpecialEffects::doubleColorBombWave(_board, e.cell)); break;
+        case EffectKind::VerticalLine: takeHits(frame, BlastAreas::verticalLine(_board, e.cell)); break;
+        case EffectKind::HorizontalLine: takeHits(frame, BlastAreas::horizontalLine(_board, e.cell)); break;
+        case EffectKind::Bomb: takeHits(frame, BlastAreas::bomb(_board, e.cell, e.radius)); break;
+        case EffectKind::DoubleColorBomb: takeHits(frame, BlastAreas::doubleColorBombWave(_board, e.cell)); break;
         case EffectKind::ColorBomb: startColorBomb(frame, e.cell, e.id); break;
         }
     }
@@ -120,10 +120,10 @@ private:
             startColorBomb(frame, e.cell, _randomColor ? _randomColor() : 0);
             return;
         }
-        takeHits(frame, SpecialEffects::forSpecial(_board, e.id, e.cell));
+        takeHits(frame, BlastAreas::forSpecial(_board, e.id, e.cell));
     }
 
-    void takeHits(int frame, const SpecialEffects::BlastPlan& plan)
+    void takeHits(int frame, const BlastAreas::BlastPlan& plan)
     {
         for (const BlastHit& hit : plan.hits) {
             _board.setPieceState(hit.cell.row, hit.cell.col, PieceState::Destroying);
@@ -134,8 +134,8 @@ private:
 
     void startColorBomb(int frame, CellPos cell, CandyAndTargetID target)
     {
-        const SpecialEffects::ColorBombPlan plan = SpecialEffects::colorBomb(_board, cell, target);
-        for (const SpecialEffects::ColorBombTarget& t : plan.targets) {
+        const BlastAreas::ColorBombPlan plan = BlastAreas::colorBomb(_board, cell, target);
+        for (const BlastAreas::ColorBombTarget& t : plan.targets) {
             _board.setPieceState(t.cell.row, t.cell.col, PieceState::Reserved);
             if (t.laysGoldenFloor) _board.cell(t.cell.row, t.cell.col)->bottomId = CandyId::GoldenFloorDue;
             if (t.becomes != t.id) {
@@ -143,7 +143,7 @@ private:
                 ray.drawsOrientation = t.drawsOrientation;
                 schedule(frame, t.rayAt, ray);
             }
-            schedule(frame, t.removeAt, {Event::Kind::ColorTarget, t.cell, t.id, true, SpecialEffects::kColorBombScore});
+            schedule(frame, t.removeAt, {Event::Kind::ColorTarget, t.cell, t.id, true, BlastAreas::kColorBombScore});
         }
     }
 
@@ -173,13 +173,13 @@ Result setOff(BoardGrid& board, CellPos cell, int pieceScore, int firstScore,
     return runner.take();
 }
 
-Result runCombination(BoardGrid& board, const SpecialEffects::CombinationPlan& plan, int pieceScore,
+Result runCombination(BoardGrid& board, const BlastAreas::CombinationPlan& plan, int pieceScore,
                       double animationTime, const std::function<CandyAndTargetID()>& randomColor)
 {
     Runner runner(board, pieceScore, randomColor);
-    for (const SpecialEffects::PairRemoval& r : plan.removals)
+    for (const BlastAreas::PairRemoval& r : plan.removals)
         if (r.at == 0 && r.placedFirst == 0) runner.remove(0, r.cell, -1, r.goesOff, true);
-    for (const SpecialEffects::EffectStart& e : plan.effects) {
+    for (const BlastAreas::EffectStart& e : plan.effects) {
         Event blast{Event::Kind::Blast, e.centre, e.target};
         blast.effect = e.kind;
         blast.radius = e.radius;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board/BoardGrid.h"
-#include "game/board/SpecialEffects.h"
+#include "game/board/BlastAreas.h"
 
 #include <functional>
 #include <vector>
@@ -56,7 +56,7 @@ Result setOff(BoardGrid& board, CellPos cell, int pieceScore, int firstScore = -
 // `animationTime`: the length of the animation bomb-plus-bomb waits for (0 when it cannot
 // be made: the blast follows at once). Colour-bomb conversions draw their line
 // orientations from the process-wide generator when their ray arrives.
-Result runCombination(BoardGrid& board, const SpecialEffects::CombinationPlan& plan, int pieceScore,
+Result runCombination(BoardGrid& board, const BlastAreas::CombinationPlan& plan, int pieceScore,
                       double animationTime = 0, const std::function<CandyAndTargetID()>& randomColor = {});
 
 } // namespace BlastChain

@@ -122,7 +122,7 @@ TEST(BlastChain, CombinationsRunToTheEnd)
         BoardGrid board = fullBoardWithoutLines();
         board.setPiece(4, 4, c.first);
         board.setPiece(4, 5, c.second);
-        const SpecialEffects::CombinationPlan plan = SpecialEffects::combination(board, c.code, {4, 4}, {4, 5});
+        const BlastAreas::CombinationPlan plan = BlastAreas::combination(board, c.code, {4, 4}, {4, 5});
         const Result result = runCombination(board, plan, 10);
         ASSERT_EQ(result.removals.size(), c.removals);
         const std::size_t pair = plan.removals.size();
@@ -139,13 +139,13 @@ TEST(BlastChain, ColourBombWithALineTurnsItsColourIntoLinesThatGoOffOneByOne)
     board.setPiece(0, 0, 3);
     board.setPiece(8, 8, 3);
     engine::Random::seed(11);
-    const SpecialEffects::CombinationPlan plan = SpecialEffects::combination(board, 3, {4, 4}, {4, 5});
+    const BlastAreas::CombinationPlan plan = BlastAreas::combination(board, 3, {4, 4}, {4, 5});
     const Result result = runCombination(board, plan, 10);
     // The bomb leaves, then the three pieces of colour 3 go off as lines, the last
     // collected first, 0.15 s (9 frames) apart.
     std::vector<Removal> collected;
     for (const Removal& r : result.removals)
-        if (r.score == SpecialEffects::kColorBombScore) collected.push_back(r);
+        if (r.score == BlastAreas::kColorBombScore) collected.push_back(r);
     ASSERT_EQ(collected.size(), 3u);
     EXPECT_EQ(collected[0].cell, (CellPos{8, 8}));
     EXPECT_EQ(collected[1].cell, (CellPos{4, 5}));

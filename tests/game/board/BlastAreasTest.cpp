@@ -1,4 +1,4 @@
-#include "game/board/SpecialEffects.h"
+#include "game/board/BlastAreas.h"
 
 #include "game/board/PieceState.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace SpecialEffects;
+using namespace BlastAreas;
 using testsupport::fullBoardWithoutLines;
 
 std::vector<CellPos> cellsOf(const BlastPlan& plan)
@@ -20,7 +20,7 @@ std::vector<CellPos> cellsOf(const BlastPlan& plan)
     return cells;
 }
 
-TEST(SpecialEffects, LinesTakeTheirCellsOutwardBelowOrLeftFirst)
+TEST(BlastAreas, LinesTakeTheirCellsOutwardBelowOrLeftFirst)
 {
     const BlastPlan v = verticalLine(fullBoardWithoutLines(), {3, 4});
     EXPECT_EQ(cellsOf(v), (std::vector<CellPos>{{2, 4}, {1, 4}, {0, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}}));
@@ -38,7 +38,7 @@ TEST(SpecialEffects, LinesTakeTheirCellsOutwardBelowOrLeftFirst)
     EXPECT_TRUE(bomb(fullBoardWithoutLines(), {-1, 0}, 1).hits.empty());
 }
 
-TEST(SpecialEffects, BlastsPassOverWhatTheyCannotTake)
+TEST(BlastAreas, BlastsPassOverWhatTheyCannotTake)
 {
     BoardGrid board;
     board.setPiece(0, 4, 2);
@@ -61,7 +61,7 @@ TEST(SpecialEffects, BlastsPassOverWhatTheyCannotTake)
     EXPECT_TRUE(horizontalLine(board, {5, 4}).hits.empty()) << "the row takes no falling piece";
 }
 
-TEST(SpecialEffects, BombSquareOrderAndDelays)
+TEST(BlastAreas, BombSquareOrderAndDelays)
 {
     struct Case {
         const char* name;
@@ -92,7 +92,7 @@ TEST(SpecialEffects, BombSquareOrderAndDelays)
     for (std::size_t i = 0; i < plan.hits.size(); ++i) EXPECT_DOUBLE_EQ(plan.hits[i].delay, delays[i]) << i;
 }
 
-TEST(SpecialEffects, GoldenFloorSpreadsAlongLinesButABombOnlyLooksAtItsCentre)
+TEST(BlastAreas, GoldenFloorSpreadsAlongLinesButABombOnlyLooksAtItsCentre)
 {
     BoardGrid board = fullBoardWithoutLines();
     board.cell(0, 2)->bottomId = CandyId::GoldenFloor;
@@ -110,7 +110,7 @@ TEST(SpecialEffects, GoldenFloorSpreadsAlongLinesButABombOnlyLooksAtItsCentre)
     for (const BlastHit& h : squareOn.hits) EXPECT_EQ(h.laysGoldenFloor, h.cell != (CellPos{0, 1})) << h.cell.col;
 }
 
-TEST(SpecialEffects, TwoColourBombsClearTheBoardInDiamondWaves)
+TEST(BlastAreas, TwoColourBombsClearTheBoardInDiamondWaves)
 {
     BoardGrid board = fullBoardWithoutLines();
     board.setPiece(4, 4, 80, PieceState::Destroying);
@@ -126,7 +126,7 @@ TEST(SpecialEffects, TwoColourBombsClearTheBoardInDiamondWaves)
     EXPECT_EQ(wave.backgroundEffect, 4);
 }
 
-TEST(SpecialEffects, ColourBombOnAPlainColourTakesThemAllTogether)
+TEST(BlastAreas, ColourBombOnAPlainColourTakesThemAllTogether)
 {
     BoardGrid board;
     const CellPos pieces[] = {{0, 0}, {2, 3}, {5, 1}, {8, 8}};
@@ -161,7 +161,7 @@ TEST(SpecialEffects, ColourBombOnAPlainColourTakesThemAllTogether)
     EXPECT_EQ(colorBomb(board, {4, 4}, 30).color, 0);
 }
 
-TEST(SpecialEffects, ColourBombConversionsGoOffOneByOneLastCollectedFirst)
+TEST(BlastAreas, ColourBombConversionsGoOffOneByOneLastCollectedFirst)
 {
     BoardGrid board;
     board.setPiece(0, 0, 2);
@@ -204,7 +204,7 @@ TEST(SpecialEffects, ColourBombConversionsGoOffOneByOneLastCollectedFirst)
     EXPECT_EQ(drawVerticalOrientation(), a) << "the draw follows the seeded process-wide generator";
 }
 
-TEST(SpecialEffects, ColourBombOnGoldenFloorLaysItUnderItsTargets)
+TEST(BlastAreas, ColourBombOnGoldenFloorLaysItUnderItsTargets)
 {
     BoardGrid board;
     board.cell(4, 4)->bottomId = CandyId::GoldenFloorDue;
@@ -220,7 +220,7 @@ TEST(SpecialEffects, ColourBombOnGoldenFloorLaysItUnderItsTargets)
     for (std::size_t j = 0; j < 4; ++j) EXPECT_EQ(plan.targets[j].laysGoldenFloor, lays[j]) << j;
 }
 
-TEST(SpecialEffects, EveryCombinationStartsItsEffects)
+TEST(BlastAreas, EveryCombinationStartsItsEffects)
 {
     BoardGrid board;
     struct Case {
@@ -271,7 +271,7 @@ TEST(SpecialEffects, EveryCombinationStartsItsEffects)
     }
 }
 
-TEST(SpecialEffects, CombinationDetails)
+TEST(BlastAreas, CombinationDetails)
 {
     BoardGrid board;
     board.setPiece(4, 4, 80);
@@ -328,7 +328,7 @@ TEST(SpecialEffects, CombinationDetails)
     EXPECT_EQ(combination(board, 2, {4, 4}, {4, 5}).code, 0);
 }
 
-TEST(SpecialEffects, ForSpecialByIdAndColourIndex)
+TEST(BlastAreas, ForSpecialByIdAndColourIndex)
 {
     BoardGrid board = fullBoardWithoutLines();
     board.setPieceState(4, 4, PieceState::Destroying);

@@ -1,4 +1,4 @@
-#include "game/board/SpecialEffects.h"
+#include "game/board/BlastAreas.h"
 
 #include "game/board/BoardGrid.h"
 #include "game/board/PieceKindRules.h"
@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-namespace SpecialEffects {
+namespace BlastAreas {
 
 namespace {
 
@@ -259,4 +259,4 @@ CombinationPlan combination(const IBoardView& board, int code, CellPos first, Ce
     return plan;
 }
 
-} // namespace SpecialEffects
+} // namespace BlastAreas

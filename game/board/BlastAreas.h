@@ -9,7 +9,7 @@
 // colour bomb and the two colour bombs take, in which order and after which delay, and
 // what every swap of two specials starts. The sprite board runs these plans on the
 // virtual clock; delays are seconds after the effect starts.
-namespace SpecialEffects {
+namespace BlastAreas {
 
 constexpr double kLineStep = 0.06;         // per cell from the centre
 constexpr double kBombStep = 0.03;         // per row
@@ -139,4 +139,4 @@ constexpr double kButterflyPairDelay = 0.1;
 // the cell it slid onto) and `second`; an empty plan (code 0) for any other code.
 CombinationPlan combination(const IBoardView& board, int code, CellPos first, CellPos second);
 
-} // namespace SpecialEffects
+} // namespace BlastAreas
