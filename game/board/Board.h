@@ -3,6 +3,7 @@
 #include "game/board/CellInfo.h"
 
 #include "game/board/CandyAndTargetID.h"
+#include "game/board/IBoardView.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 class BoxSprite;
+class IBoardInteraction;
 class ILevelContext;
 class Level;
 
@@ -155,6 +157,103 @@ public:
     bool iceBroken = false;
     bool rockBroken = false;
 
+    // ===== Swaps, matches and removals (BoardPlay.cpp) =====
+    // The greatest state of any piece on the board (0: everything idle).
+    int getBoardState() const;
+    // 1 may swap, 2 a stick on the shared side, 0 not allowed.
+    int canBeSwaped(BoxSprite* a, BoxSprite* b) const;
+    // The side of a's cell facing b (0 up, 1 down, 2 left, 3 right), -1 when not in line.
+    int checkSlideDirection(BoxSprite* a, BoxSprite* b) const;
+    bool isHaveNoExchangeStick(BoxSprite* a, BoxSprite* b) const;
+    // -2 .. 12: what exchanging the two would do (0 nothing, 1/2 a line, 3-12 a combination).
+    int canSwapCandy(BoxSprite* a, BoxSprite* b);
+    // a is the piece the finger started on, b the neighbour it slid to.
+    void trySwapItem(BoxSprite* a, BoxSprite* b);
+    void swap(BoxSprite* a, BoxSprite* b);
+    void swapAndSwap(BoxSprite* a, BoxSprite* b);
+    // The match code of p where it stands; refills the match list when non-zero.
+    int getCanBeBrokenCandys(BoxSprite* p);
+    bool canMatching(BoxSprite* a, BoxSprite* b) const;
+    bool canMatching(int r1, int c1, int r2, int c2, int unused) const;
+    bool hasMatch(int row, int col, int unused) const;
+    bool hasMatch() const;
+    // Resolves every line on the board; true when at least one group was resolved.
+    bool processBoard();
+    // The one removal path of a piece: `score` -1 is the current piece score, `flyTo` -1
+    // destroys where it stands (else the cell index 9 * row + col to move to first).
+    void deleteBoxSprite(BoxSprite* p, int score = -1, bool trigger = true, int flyTo = -1, bool showEffect = true,
+                         bool destroyPiece = true, bool dieSound = false);
+    // The cell of a point in the board's space: column, row and the level's current board.
+    struct TouchCell {
+        int col = -1;
+        int row = -1;
+        int boardIndex = 0;
+    };
+    TouchCell touchAt(engine::Vec2 point) const;
+    // The first piece of `list` whose bounding box holds the point (in the board's
+    // space); the scan stops at a piece of another board than the level's current one.
+    BoxSprite* getTouchBoxSprite(const std::vector<engine::RefPtr<BoxSprite>>& list, engine::Vec2 point) const;
+    // The board's touches go to `interaction` (not owned; null gives the plain swap).
+    void setInteraction(IBoardInteraction* interaction);
+    IBoardInteraction* getInteraction() const;
+    // Touches on or off for this board (only the current board takes them).
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return _touchEnabled; }
+    const std::vector<engine::RefPtr<BoxSprite>>& matchList() const { return _matchList; }
+    BoxSprite* firstSwapPiece() const { return _swapFirst.get(); }
+    BoxSprite* secondSwapPiece() const { return _swapSecond.get(); }
+    bool isTurnEndPending() const { return _turnEndPending; }
+    void setTurnEndPending(bool pending) { _turnEndPending = pending; }
+    void setEnableCreateButterflyByRound(bool enable) { _butterflyByRound = enable; }
+    bool isEnableCreateButterflyByRound() const { return _butterflyByRound; }
+    bool isDesignButterflyLevel() const { return _hasButterflies; }
+
+    // ===== Specials and combinations (SpecialItemLogic.cpp) =====
+    // The effect of special `id` going off at (row, col); other ids do nothing.
+    void doSpecialItemLogic(int id, int row, int col);
+    // A swap of two specials (or a colour bomb with a coloured piece), result code 3-12 of
+    // canSwapCandy; `first` is the piece the player moved. Spends the move.
+    void startCombination(int code, BoxSprite* first, BoxSprite* second);
+
+    // ===== End of turn, butterflies, reshuffle and hints (BoardTurns.cpp) =====
+    void doSpecilBoxSpriteLogic();
+    void disposeChangeColorBalls();
+    BoxSprite* changeColorSprite(BoxSprite* piece, CandyAndTargetID id);
+    void makeNewRock();
+    void InfectionStartRun(BoxSprite* piece);
+    void makeIceNeighbour();
+    void convoyersRun();
+    void ElfRun();
+    std::vector<BoxSprite*> findElfs() const;
+    void ElfStartCreate();
+    CandyAndTargetID getDiffAroundTypeByPos(int row, int col) const;
+    void addCreateElfCell(int row, int col);
+    void clearCreateElfVec();
+    const std::vector<CellPos>& createElfCells() const { return _createElfCells; }
+    void chargerBoxsRun();
+    bool hasChargerBoxsRun() const;
+    void initAllChargeWithCreateData();
+    // The butterfly's target on the current board, (-1, -1) when there is none.
+    CellPos findTarget(bool withGoldenSpread);
+    void addButterflyTargetLockVec(int row, int col);
+    void deleteButterflyTargetLockVec(int row, int col);
+    bool isLockByButterfly(int row, int col) const;
+    void setButterflyTargetData(int row, int col) { _butterflyTarget = CellPos{row, col}; }
+    CellPos getTargetData() const { return _butterflyTarget; }
+    bool isNoMatch();
+    void processNoMatch();
+    void delayShuffle();
+    bool isShuffleDelayed() const { return _shuffleDelay; }
+    bool isReshufflePending() const { return _reshufflePending; }
+    void setReshufflePending(bool pending) { _reshufflePending = pending; }
+    void showHint();
+    bool isNoTarget() const;
+    bool processNoTarget();
+    void processAfterWin();
+    // Conveyors: set while a belt waits to move; the stop flag keeps them still.
+    bool conveyorRunning = false;
+    bool conveyorStopped = false;
+
 protected:
     Board() = default;
     std::array<bool, kCellCount> _bgEffectFlags{};
@@ -190,4 +289,24 @@ private:
     bool _hasColorBalls = false;
     bool _hasButterflies = false;
     bool _locked = false;
+
+    // Play state (the files named in the public sections own them).
+    PieceList _matchList;
+    engine::RefPtr<BoxSprite> _swapFirst;
+    engine::RefPtr<BoxSprite> _swapSecond;
+    IBoardInteraction* _interaction = nullptr;
+    bool _touchEnabled = false;
+    bool _turnEndPending = false;
+    bool _butterflyByRound = true;
+    bool _shuffleDelay = false;
+    bool _reshufflePending = false;
+    std::vector<CellPos> _createElfCells;
+    std::vector<CellPos> _butterflyLocks;
+    CellPos _butterflyTarget{-1, -1};
+
+    // Further state of the swaps and matches (BoardPlay.cpp).
+
+    // Further state of the specials (SpecialItemLogic.cpp).
+
+    // Further state of the end of turn and reshuffles (BoardTurns.cpp).
 };

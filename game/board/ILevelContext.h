@@ -53,6 +53,34 @@ public:
     // the form's coordinates.
     virtual engine::Node* goalIcon(std::size_t goalIndex) = 0;
     virtual engine::Vec2 goalIconPosition(std::size_t goalIndex) = 0;
+
+    // --- What the board's play asks of the level controller ---
+    // Points credited per removed piece: 10 at every swap, +5 per cascade step and per
+    // piece a blast takes.
+    virtual int pieceScore() const = 0;
+    virtual void setPieceScore(int points) = 0;
+    // Matched groups in the current move.
+    virtual int comboCount() const = 0;
+    virtual void addCombo() = 0;
+    virtual void reduceCombo() = 0;
+    // Spends one move (the swap-result dispatch and the combinations call it once per move).
+    virtual void reduceMoveCount() = 0;
+    // A successful swap: one more swap since the last treasure, and the treasure may drop again.
+    virtual void addSwapCount() = 0;
+    virtual void setTreasureDropped(bool dropped) = 0;
+    // The won level's remaining moves are being spent: a special made now goes off at once.
+    virtual bool isBonusMode() const = 0;
+    // Long combinations pause the controller's per-frame step while their animation plays.
+    virtual void stopUpdate() = 0;
+    virtual void startUpdate() = 0;
+    // The slot (0-5) of the board being played.
+    virtual int currentBoardIndex() const = 0;
+    // The board may start a touch now: the controller found everything at rest this frame.
+    virtual bool acceptsTouches() const = 0;
+    // The running tutorial step, negative when none runs (no hint is shown during one).
+    virtual int teachIndex() const = 0;
+    // The in-level layer (the reshuffle animation is added to it); null when there is none.
+    virtual engine::Node* gameLayer() = 0;
 };
 
 // The rule the controller applies in onCandyAcquired: each goal that is still open takes

@@ -96,6 +96,10 @@ protected:
 class ElfBoxSprite : public ColorBoxSprite {
 public:
     static ElfBoxSprite* create();
+    // One turn: walk one cell against the flow, pushing the piece there back, wait, or fail.
+    void run();
+    // Records the current cell as the creation cell the first time only.
+    void initCreateCellData();
 
 protected:
     ElfBoxSprite() = default;
@@ -104,12 +108,17 @@ protected:
 class ButterflyBoxSprite : public ColorBoxSprite {
 public:
     static ButterflyBoxSprite* create();
+    // The special the butterfly sets off where it lands: 0 none, 1 horizontal line,
+    // 2 vertical line, 3 bomb (a swap with that special).
+    void setCarriedEffect(int effect) { carriedEffect = effect; }
+    int getCarriedEffect() const { return carriedEffect; }
     // Damages its neighbours; the take-off flight is run by the moving pieces' rules. After
     // the level has ended it is simply removed.
     void destroy() override;
 
 protected:
     ButterflyBoxSprite() = default;
+    int carriedEffect = 0;
 };
 
 // Kinds that lose a layer per hit and keep the same sprite: blocks 13-10, floor boards
@@ -274,6 +283,8 @@ protected:
 class ConvoyerBoxSprite : public BoxSprite {
 public:
     static ConvoyerBoxSprite* create();
+    // One turn: after a short wait the piece and the cover on the belt move one cell along.
+    void run();
     bool isDestroyable() const override { return false; }
     void destroy() override {}
 

@@ -52,6 +52,26 @@ public:
         return icon ? icon->getPosition() : engine::Vec2();
     }
 
+    int pieceScore() const override { return piecePoints; }
+    void setPieceScore(int points) override { piecePoints = points; }
+    int comboCount() const override { return combo; }
+    void addCombo() override { ++combo; }
+    void reduceCombo() override { --combo; }
+    void reduceMoveCount() override
+    {
+        ++movesSpent;
+        if (moves > 0) --moves;
+    }
+    void addSwapCount() override { ++swapCount; }
+    void setTreasureDropped(bool dropped) override { treasureDropped = dropped; }
+    bool isBonusMode() const override { return bonusMode; }
+    void stopUpdate() override { ++updateStops; updating = false; }
+    void startUpdate() override { ++updateStarts; updating = true; }
+    int currentBoardIndex() const override { return currentBoard; }
+    bool acceptsTouches() const override { return touchesAccepted; }
+    int teachIndex() const override { return teach; }
+    engine::Node* gameLayer() override { return layer.get(); }
+
     bool levelOver = false;
     int levelScore = 0;
     std::vector<CandyAndTargetID> acquired; // every id offered to the goals, in order
@@ -65,6 +85,18 @@ public:
     int chargeReleaseCount = 3;
     int lossReports = 0;
     std::vector<std::string> openedForms;
+    int piecePoints = 10;
+    int combo = 0;
+    int movesSpent = 0;
+    bool treasureDropped = false;
+    bool bonusMode = false;
+    int updateStops = 0;
+    int updateStarts = 0;
+    bool updating = true;
+    int currentBoard = 0;
+    bool touchesAccepted = true;
+    int teach = -1;
+    engine::RefPtr<engine::Node> layer; // the in-level layer, when a test gives one
 };
 
 } // namespace testsupport
