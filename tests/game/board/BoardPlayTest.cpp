@@ -68,17 +68,6 @@ protected:
         for (int i = 0; i < limit && board->getBoardState() != 0; ++i) director().stepFrame();
     }
 
-    // Replaces the board by an empty one in the same scene and level slot.
-    void freshBoard()
-    {
-        engine::Node* scene = board->getParent();
-        board->removeFromParent();
-        board = Board::create();
-        scene->addChild(board);
-        board->setLevelContext(&level);
-        level.boards[0] = board;
-    }
-
     testsupport::ResourceFolder folder;
 };
 
@@ -106,8 +95,8 @@ TEST_F(BoardPlayTest, SwapChecksOnTheSpriteBoard)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        freshBoard();
-        putPicture(c.picture);
+        replaceBoard();
+        drawBoard(c.picture);
         BoxSprite* a = at(c.a.row, c.a.col);
         BoxSprite* b = at(c.b.row, c.b.col);
         ASSERT_TRUE(a && b);
@@ -124,7 +113,7 @@ TEST_F(BoardPlayTest, SwapChecksOnTheSpriteBoard)
 
 TEST_F(BoardPlayTest, AStickBetweenOnlyBumpsAndCostsNoMove)
 {
-    putPicture({"1/0/202 2"});
+    drawBoard({"1/0/202 2"});
     BoxSprite* a = at(0, 0);
     board->trySwapItem(a, at(0, 1));
     EXPECT_EQ(a->state, PieceState::Swapping);
@@ -141,7 +130,7 @@ TEST_F(BoardPlayTest, AStickBetweenOnlyBumpsAndCostsNoMove)
 TEST_F(BoardPlayTest, ASwapWithoutALineGoesAndComesBackInFourTenthsWithTheFailSound)
 {
     loadGeneralSettings();
-    putPicture({"1 2"});
+    drawBoard({"1 2"});
     BoxSprite* a = at(0, 0);
     BoxSprite* b = at(0, 1);
     board->trySwapItem(a, b);
@@ -161,7 +150,7 @@ TEST_F(BoardPlayTest, ASwapWithoutALineGoesAndComesBackInFourTenthsWithTheFailSo
 
 TEST_F(BoardPlayTest, ASuccessfulSwapStartsTheMoveAndSpendsItAfterTwoTenths)
 {
-    putPicture({". . 1", "1 1 2"});
+    drawBoard({". . 1", "1 1 2"});
     level.piecePoints = 35;
     level.treasureDropped = true;
     board->setEnableCreateButterflyByRound(false);
@@ -211,9 +200,9 @@ TEST_F(BoardPlayTest, GroupsBecomeTheirSpecialsOnTheRightPiece)
     for (const Case& c : cases) effects.addElement(c.id);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        freshBoard();
+        replaceBoard();
         level.combo = 0;
-        putPicture(c.picture);
+        drawBoard(c.picture);
         if (!c.swap.empty()) {
             board->trySwapItem(at(c.swap[0].row, c.swap[0].col), at(c.swap[1].row, c.swap[1].col));
             settle();
@@ -242,7 +231,7 @@ TEST_F(BoardPlayTest, GroupsBecomeTheirSpecialsOnTheRightPiece)
 
 TEST_F(BoardPlayTest, APlainThreeCreditsTwiceThePieceScoreOnItsMiddlePiece)
 {
-    putPicture({"2 2 2"});
+    drawBoard({"2 2 2"});
     std::vector<engine::RefPtr<BoxSprite>> pieces = {at(0, 0), at(0, 1), at(0, 2)};
     pieces[1]->destroyDelay = 0.3f;
     ASSERT_TRUE(board->processBoard());
@@ -266,7 +255,7 @@ TEST_F(BoardPlayTest, AMatchOnGoldUnderACoverAndBesideATreasure)
 {
     // Row 0: a golden floor, a piece under a one-hit cover, a conveyor; a treasure on an
     // exit above, and one that is not on an exit.
-    putPicture({"30 . 30", "1/130 1/0/120 1/290"});
+    drawBoard({"30 . 30", "1/130 1/0/120 1/290"});
     board->getCellInfo(1, 0)->isTreasureExit = true;
     BoxSprite* covered = at(0, 1);
     BoxSprite* onExit = at(1, 0);
@@ -285,7 +274,7 @@ TEST_F(BoardPlayTest, AMatchOnGoldUnderACoverAndBesideATreasure)
 
 TEST_F(BoardPlayTest, DeleteBoxSpriteTakesTheHitWhereTheCellSays)
 {
-    putPicture({"1/0/120 2/40 3 4"});
+    drawBoard({"1/0/120 2/40 3 4"});
     BoxSprite* covered = at(0, 0);
     BoxSprite* onIce = at(0, 1);
     BoxSprite* reserved = at(0, 2);
@@ -309,7 +298,7 @@ TEST_F(BoardPlayTest, DeleteBoxSpriteTakesTheHitWhereTheCellSays)
 
 TEST_F(BoardPlayTest, DeleteBoxSpriteFliesThenDiesWithTheCurrentScoreAndTheDieSound)
 {
-    putPicture({"1 2"});
+    drawBoard({"1 2"});
     engine::RefPtr<BoxSprite> piece(at(0, 0));
     level.piecePoints = 25;
     board->deleteBoxSprite(piece.get(), -1, false, 1, true, true, true);
@@ -328,7 +317,7 @@ TEST_F(BoardPlayTest, DeleteBoxSpriteFliesThenDiesWithTheCurrentScoreAndTheDieSo
 
 TEST_F(BoardPlayTest, ABlockBesideADestroyedPieceGoesThroughTheBoard)
 {
-    putPicture({"10", "1"});
+    drawBoard({"10", "1"});
     level.piecePoints = 15;
     engine::RefPtr<BoxSprite> block(at(1, 0));
     board->deleteBoxSprite(at(0, 0), 0);
