@@ -229,6 +229,57 @@ TEST_F(BoardPlayTest, GroupsBecomeTheirSpecialsOnTheRightPiece)
     }
 }
 
+TEST_F(BoardPlayTest, SpecialsAmongTheMembersGoOffLaterWithNoScoreOfTheirOwn)
+{
+    struct Case {
+        const char* what;
+        CandyAndTargetID member;
+        double delay;
+    };
+    const std::vector<Case> cases = {
+        {"a line goes off after a tenth", 51, 0.1},
+        {"a bomb goes off after three tenths", 71, 0.3},
+    };
+    effects.addElement(51);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        replaceBoard();
+        // A row of four of colour 2 whose third piece is the special.
+        drawBoard({"2 2 " + std::to_string(c.member) + " 2"});
+        engine::RefPtr<BoxSprite> special(at(0, 2));
+        ASSERT_TRUE(board->processBoard());
+        EXPECT_EQ(special->state, PieceState::Destroying);
+        EXPECT_EQ(at(0, 2), special.get());
+        frames(framesFor(c.delay) - 1);
+        EXPECT_EQ(at(0, 2), special.get());
+        frames(2);
+        EXPECT_EQ(at(0, 2), nullptr);
+        EXPECT_EQ(special->score, 0);
+        EXPECT_TRUE(special->matched);
+    }
+}
+
+TEST_F(BoardPlayTest, InBonusModeANewSpecialGoesOffAtOnce)
+{
+    effects.addElement(52);
+    level.bonusMode = true;
+    drawBoard({"3 3 3 3"});
+    BoxSprite* chosen = at(0, 0);
+    ASSERT_TRUE(board->processBoard());
+    EXPECT_EQ(chosen->state, PieceState::Changing);
+    EXPECT_EQ(std::count(effects.particleGroups.begin(), effects.particleGroups.end(), "shencheng"), 1);
+    bool madeAndRemoved = false;
+    for (int f = 0; f < framesFor(0.2) + 2; ++f) {
+        director().stepFrame();
+        EXPECT_NE(idAt(0, 0), 52) << "never left standing on the board";
+        const auto& waiting = board->delayBoxSprites();
+        madeAndRemoved = madeAndRemoved
+                         || std::any_of(waiting.begin(), waiting.end(), [](const auto& p) { return p->type == 52; });
+    }
+    EXPECT_TRUE(madeAndRemoved);
+    EXPECT_EQ(at(0, 0), nullptr);
+}
+
 TEST_F(BoardPlayTest, APlainThreeCreditsTwiceThePieceScoreOnItsMiddlePiece)
 {
     drawBoard({"2 2 2"});

@@ -169,4 +169,17 @@ TEST_F(BoardTouchTest, TouchAtAndTheTouchedPieceStayOnTheCurrentBoard)
     EXPECT_EQ(board->getTouchBoxSprite(board->candies(), BoxSprite::cellCentre(4, 4)), nullptr);
 }
 
+TEST_F(BoardTouchTest, PiecesWithoutAPictureAreFoundOnTheirCell)
+{
+    drawBoard({"1 2"}); // no art: the pieces have no size
+    ASSERT_EQ(at(0, 1)->getBoundingBox().size.width, 0.f);
+    const engine::Vec2 nearCorner = BoxSprite::cellCentre(0, 1) + engine::Vec2(-37, 37);
+    EXPECT_EQ(board->getTouchBoxSprite(board->candies(), nearCorner), at(0, 1));
+    EXPECT_EQ(board->touchAt(BoxSprite::cellCentre(0, 0) + engine::Vec2(37, -37)).col, 0);
+    const Board::TouchCell empty = board->touchAt(BoxSprite::cellCentre(3, 5));
+    EXPECT_EQ(empty.row, 3) << "an empty cell on the board is still the cell under the point";
+    EXPECT_EQ(empty.col, 5);
+    EXPECT_EQ(board->touchAt({-5, 10}).col, -1);
+}
+
 } // namespace
