@@ -371,6 +371,7 @@ TEST_P(CombinationReferenceTest, TakesTheCellsOfTheReferenceRunInItsFrames)
     // Without the line's effect (line and bomb) or the bombs' animation the lock ends at
     // once; the two colour bombs hold it for a fixed time.
     EXPECT_EQ(board->isLocked(), c.code == 8);
+    EXPECT_EQ(board->isShuffleDelayed(), c.code >= 6);
     run(expected.frames + 60);
 
     EXPECT_EQ(leftSorted(), referenceOf(expected));
@@ -389,5 +390,86 @@ INSTANTIATE_TEST_SUITE_P(Codes3To8, CombinationReferenceTest,
                                            CombinationCase{6, 71, {1, 7}, 54, {1, 8}},
                                            CombinationCase{7, 72, {4, 4}, 74, {3, 4}},
                                            CombinationCase{8, 80, {0, 8}, 80, {1, 8}}));
+
+// --- butterflies -------------------------------------------------------------------------------
+
+struct ButterflyCase {
+    int code;
+    CandyAndTargetID first;
+    CandyAndTargetID second;
+    int carried; // the butterfly's carried special afterwards (0: both are butterflies)
+};
+
+void PrintTo(const ButterflyCase& c, std::ostream* out) { *out << "code " << c.code; }
+
+class ButterflyCombinationTest : public SpecialItemLogicTest, public ::testing::WithParamInterface<ButterflyCase> {};
+
+// The pair goes at once; a line or bomb leaves without going off and rides on the butterfly;
+// two butterflies get a third on the second's cell that takes off 0.1 s later.
+TEST_P(ButterflyCombinationTest, ThePairTakesOffCarryingTheSpecial)
+{
+    const ButterflyCase c = GetParam();
+    putFullBoard({{c.first, 4, 4}, {c.second, 4, 5}});
+    BoxSprite* first = board->getCandy(4, 4);
+    BoxSprite* second = board->getCandy(4, 5);
+    startInActionPass([&] { board->startCombination(c.code, first, second); });
+    EXPECT_EQ(level.movesSpent, 1);
+    EXPECT_TRUE(board->isShuffleDelayed());
+    EXPECT_TRUE(first->destroying);
+    EXPECT_TRUE(second->destroying);
+
+    const std::set<std::pair<int, int>> pair{{4, 4}, {4, 5}};
+    if (c.code == 9) {
+        BoxSprite* placed = nullptr;
+        for (const auto& p : board->candies())
+            if (p.get() != second && p->row == 4 && p->col == 5) placed = p.get();
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->type, c.second);
+        run(framesFor(BlastAreas::kButterflyPairDelay) - 1);
+        EXPECT_FALSE(placed->destroying);
+        step();
+        EXPECT_TRUE(placed->destroying);
+    } else {
+        auto* butterfly = dynamic_cast<ButterflyBoxSprite*>(CandyId::isButterfly(c.first) ? first : second);
+        ASSERT_NE(butterfly, nullptr);
+        EXPECT_EQ(butterfly->getCarriedEffect(), c.carried);
+    }
+    // No blast started where the pair stood: the special's first cells would be gone by now.
+    run(10);
+    EXPECT_EQ(cellsLeft(), pair);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes9To12, ButterflyCombinationTest,
+                         ::testing::Values(ButterflyCase{9, 421, 423, 0}, ButterflyCase{10, 52, 421, 2},
+                                           ButterflyCase{11, 421, 63, 1}, ButterflyCase{12, 74, 424, 3}));
+
+// While the rays play the targets (and a cover over one) are lifted into the board above the
+// layers; what is still standing when the sweep ends goes back to its layer.
+TEST_F(SpecialItemLogicTest, AColourBombLiftsItsTargetsAboveTheLayersAndPutsBackWhatStays)
+{
+    put(80, 4, 4);
+    put(2, 4, 5);
+    put(2, 0, 0);
+    put(CandyId::MaskCover, 0, 0);
+    BoxSprite* covered = board->getCandy(0, 0);
+    BoxSprite* cover = board->getTop(0, 0);
+    startInActionPass([this] { board->startCombination(3, board->getCandy(4, 4), board->getCandy(4, 5)); });
+    run(framesFor(BlastAreas::kColorBombRayTime));
+
+    EXPECT_EQ(covered->getParent(), board);
+    EXPECT_EQ(covered->getLocalZOrder(), SpecialItemLogic::kEffectDepth);
+    EXPECT_EQ(cover->getParent(), board);
+    EXPECT_EQ(cover->getLocalZOrder(), SpecialItemLogic::kLiftedCoverDepth);
+    EXPECT_EQ(covered->getPosition(), BoxSprite::cellCentre(0, 0));
+    EXPECT_EQ(covered->state, PieceState::Reserved);
+
+    run(framesFor(2.1));
+    // The one-hit cover took the hit; the piece under it stays, idle, back in its layer.
+    EXPECT_EQ(board->getTop(0, 0), nullptr);
+    EXPECT_EQ(board->getCandy(0, 0), covered);
+    EXPECT_EQ(covered->state, PieceState::Idle);
+    EXPECT_EQ(covered->getParent(), board->getElementLayer());
+    EXPECT_TRUE(cellsLeft().count({4, 5}));
+}
 
 } // namespace
