@@ -12,8 +12,12 @@
 #include "engine/action/CallFunc.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Random.h"
+#include "game/data/RunDataManager.h"
+#include "qenCore/data/EditorDataManager.h"
 #include "tests/support/BoardPicture.h"
+#include "tests/support/GameDataFile.h"
 #include "tests/support/PieceBoardFixture.h"
+#include "tests/support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -319,8 +323,13 @@ TEST_F(SpecialItemLogicTest, TwoColourBombsClearTheBoardInDiamondWaves)
     const BlastChain::Result expected = BlastChain::runCombination(reference, plan, level.piecePoints);
 
     startInActionPass([this] { board->startCombination(8, board->getCandy(4, 4), board->getCandy(4, 5)); });
+    // Locked and paused for 2.2 s, then the waves start.
+    run(framesFor(BlastAreas::kDoubleColorBombWait) - 1);
     EXPECT_TRUE(board->isLocked());
     EXPECT_FALSE(level.updating);
+    step();
+    EXPECT_FALSE(board->isLocked());
+    EXPECT_TRUE(level.updating);
     run(expected.frames + 30);
 
     EXPECT_EQ(leftSorted(), referenceOf(expected));
@@ -470,6 +479,70 @@ TEST_F(SpecialItemLogicTest, AColourBombLiftsItsTargetsAboveTheLayersAndPutsBack
     EXPECT_EQ(covered->state, PieceState::Idle);
     EXPECT_EQ(covered->getParent(), board->getElementLayer());
     EXPECT_TRUE(cellsLeft().count({4, 5}));
+}
+
+// --- effect records ------------------------------------------------------------------------------
+
+// Effect data whose seven records each name their own sound, "sounds/effect<i>.mp3", with
+// animations that cannot be made.
+class SpecialSoundTest : public SpecialItemLogicTest {
+protected:
+    void SetUp() override
+    {
+        SpecialItemLogicTest::SetUp();
+        testsupport::GameDataFile file(21);
+        file.tables[6] = {"effect", {0, 2, 0, 0}, {}};
+        for (int i = 0; i < 7; ++i)
+            file.tables[6].records.push_back(
+                {{}, {"effect", testsupport::GameDataFile::Cell(-1, -1), soundOf(i), "group" + std::to_string(i)}});
+        folder.write("gamedata.bin", file.bytes());
+        ASSERT_TRUE(cc::EditorDataManager::getInstance().initGameDataWithFile("gamedata.bin"));
+        qen::RunDataManager::getInstance().initDatas();
+    }
+
+    void TearDown() override
+    {
+        cc::EditorDataManager::getInstance().clear();
+        qen::RunDataManager::getInstance().clear();
+        SpecialItemLogicTest::TearDown();
+    }
+
+    static std::string soundOf(int record) { return "sounds/effect" + std::to_string(record) + ".mp3"; }
+
+    int soundCount(const std::string& sound) const
+    {
+        return static_cast<int>(std::count(effects.sounds.begin(), effects.sounds.end(), sound));
+    }
+
+    testsupport::ResourceFolder folder;
+};
+
+TEST_F(SpecialSoundTest, EachCombinationPlaysTheSoundOfItsEffectRecord)
+{
+    struct Case {
+        int code;
+        CandyAndTargetID first;
+        CandyAndTargetID second;
+        int record;
+    };
+    const std::vector<Case> cases{{3, 80, 2, 6}, {5, 51, 62, 4}, {6, 61, 72, 0}, {7, 71, 73, 3}, {8, 80, 80, 5}};
+    int row = 0;
+    for (const Case& c : cases) {
+        put(c.first, row, 0);
+        put(c.second, row, 1);
+        board->startCombination(c.code, board->getCandy(row, 0), board->getCandy(row, 1));
+        EXPECT_EQ(soundCount(soundOf(c.record)), 1) << "code " << c.code;
+        row += 2;
+    }
+}
+
+TEST_F(SpecialSoundTest, AColourBombWithoutATargetColourStillPlaysItsSound)
+{
+    putFullBoard();
+    startInActionPass([this] { SpecialItemLogic::doFiveItemLogic(board, 4, 4, CandyId::Treasure); });
+    run(framesFor(3.0));
+    EXPECT_EQ(soundCount(soundOf(6)), 1);
+    EXPECT_TRUE(left.empty());
 }
 
 } // namespace
