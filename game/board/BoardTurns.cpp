@@ -145,16 +145,14 @@ BoxSprite* Board::changeColorSprite(BoxSprite* piece, CandyAndTargetID id)
 
 BoxSprite* Board::replacePiece(BoxSprite* old, CandyAndTargetID id)
 {
-    const int row = old->row;
-    const int col = old->col;
-    {
-        engine::RefPtr<BoxSprite> keep(old);
-        moveToDelayBoxSpriteList(old);
-        removeFromeDelayBoxSpriteList(old);
-        old->removeFromParent();
-    }
+    // A kind that cannot be made (no element record) leaves the old piece where it is.
     BoxSprite* made = createBoxSprite(id);
-    if (made) made->setPos(row, col);
+    if (!made) return nullptr;
+    made->setPos(old->row, old->col);
+    engine::RefPtr<BoxSprite> keep(old);
+    moveToDelayBoxSpriteList(old);
+    removeFromeDelayBoxSpriteList(old);
+    old->removeFromParent();
     return made;
 }
 

@@ -10,14 +10,13 @@
 
 namespace testsupport {
 
-// Puts the pieces of a picture (as boardFromPicture reads it: last line row 0,
+// Puts the pieces of a board grid, or of a picture (as boardFromPicture reads it: last line row 0,
 // "piece[/floor[/cover]]" ids, "#" for a hole) on a sprite board through the board's own
 // factories, so each id gets the class of its kind, and writes the cell fields as the
 // board's set-up does. Every id gets an element record in `effects` first. A floor id
 // without a sprite (131, golden floor due) only sets the cell's bottomId.
-inline void putPicture(Board& board, FakePieceEffects& effects, const std::vector<std::string>& lines)
+inline void putPicture(Board& board, FakePieceEffects& effects, const BoardGrid& grid)
 {
-    const BoardGrid grid = boardFromPicture(lines);
     const auto make = [&](BoxSprite* (Board::*factory)(CandyAndTargetID), CandyAndTargetID id, int row, int col) {
         if (!id) return;
         if (!effects.elementByType(id)) effects.addElement(id);
@@ -38,6 +37,11 @@ inline void putPicture(Board& board, FakePieceEffects& effects, const std::vecto
             make(&Board::createBottomSprite, grid.floorAt(row, col), row, col);
             make(&Board::createTopSprite, grid.coverAt(row, col), row, col);
         }
+}
+
+inline void putPicture(Board& board, FakePieceEffects& effects, const std::vector<std::string>& lines)
+{
+    putPicture(board, effects, boardFromPicture(lines));
 }
 
 // The ids of the board's element pieces as a picture line per row, row 8 first, "." for
