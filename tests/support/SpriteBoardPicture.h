@@ -44,21 +44,4 @@ inline void putPicture(Board& board, FakePieceEffects& effects, const std::vecto
     putPicture(board, effects, boardFromPicture(lines));
 }
 
-// The ids of the board's element pieces as a picture line per row, row 8 first, "." for
-// an empty cell: what a test compares after the board has played.
-inline std::vector<std::string> piecesPicture(const Board& board)
-{
-    std::vector<std::string> lines;
-    for (int row = Board::kRows - 1; row >= 0; --row) {
-        std::string line;
-        for (int col = 0; col < Board::kCols; ++col) {
-            const BoxSprite* piece = board.getCandy(row, col);
-            if (col) line += ' ';
-            line += piece ? std::to_string(piece->type) : ".";
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 } // namespace testsupport

@@ -11,9 +11,8 @@
 
 #include "engine/platform/Random.h"
 #include "tests/support/GameDataFile.h"
-#include "tests/support/PieceBoardFixture.h"
 #include "tests/support/ResourceFolder.h"
-#include "tests/support/SpriteBoardPicture.h"
+#include "tests/support/SpriteBoardFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +22,16 @@
 
 namespace {
 
-using testsupport::PieceBoardFixture;
-using testsupport::putPicture;
+using testsupport::SpriteBoardFixture;
 
 // Colours in diagonal stripes: no line, and no swap lines up three.
 BoardGrid stuckBoard() { return testsupport::fullBoardWithoutLines(); }
 
-class BoardReshuffleTest : public PieceBoardFixture {
+class BoardReshuffleTest : public SpriteBoardFixture {
 protected:
     void SetUp() override
     {
-        PieceBoardFixture::SetUp();
+        SpriteBoardFixture::SetUp();
         engine::Random::seed(5);
     }
 
@@ -41,33 +39,19 @@ protected:
     {
         cc::EditorDataManager::getInstance().clear();
         qen::RunDataManager::getInstance().clear();
-        PieceBoardFixture::TearDown();
+        SpriteBoardFixture::TearDown();
     }
 
-    void put(const BoardGrid& grid) { putPicture(*board, effects, grid); }
-
-    // An empty board in place of the fixture's, for a test that runs several cases.
-    void freshBoard()
+    // A fresh board: the stuck board with a change.
+    void putStuck(void (*change)(BoardGrid&))
     {
-        board->removeFromParent();
-        board = Board::create();
-        director().getRunningScene()->addChild(board);
-        board->setLevelContext(&level);
-        level.boards = {board};
-        effects.sounds.clear();
-    }
-
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) director().stepFrame();
+        freshBoard();
+        BoardGrid grid = stuckBoard();
+        change(grid);
+        put(grid);
     }
 
     int boardState() const { return ReshuffleRules::getBoardState(BoardSpriteView(*board)); }
-
-    int soundCount(const std::string& sound) const
-    {
-        return static_cast<int>(std::count(effects.sounds.begin(), effects.sounds.end(), sound));
-    }
 
     // The general record with the shuffle animation `classId` (class, action 0).
     void loadShuffleAnimation(int classId)
@@ -108,10 +92,7 @@ TEST_F(BoardReshuffleTest, NoMatchOnlyWhenNoPairCanBeSwappedToEffect)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        freshBoard();
-        BoardGrid grid = stuckBoard();
-        row.change(grid);
-        put(grid);
+        putStuck(row.change);
         if (row.busy) board->getCandy(4, 4)->state = PieceState::Swapping;
         level.levelOver = row.levelOver;
         EXPECT_EQ(board->isNoMatch(), row.noMatch);
@@ -266,10 +247,7 @@ TEST_F(BoardReshuffleTest, HintPulsesTheFirstMoveUnlessATutorialRuns)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        freshBoard();
-        BoardGrid grid = stuckBoard();
-        row.change(grid);
-        put(grid);
+        putStuck(row.change);
         level.teach = row.teach;
 
         board->showHint();

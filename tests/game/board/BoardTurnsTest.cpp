@@ -9,8 +9,7 @@
 #include "game/board/TurnEndRules.h"
 
 #include "engine/platform/Random.h"
-#include "tests/support/PieceBoardFixture.h"
-#include "tests/support/SpriteBoardPicture.h"
+#include "tests/support/SpriteBoardFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,36 +21,17 @@
 
 namespace {
 
-using testsupport::PieceBoardFixture;
-using testsupport::piecesPicture;
+using testsupport::SpriteBoardFixture;
 using testsupport::putPicture;
 using Picture = std::vector<std::string>;
 
-class BoardTurnsTest : public PieceBoardFixture {
+class BoardTurnsTest : public SpriteBoardFixture {
 protected:
     void SetUp() override
     {
-        PieceBoardFixture::SetUp();
+        SpriteBoardFixture::SetUp();
         engine::Random::seed(11);
-        levelData.colourCount = 6;
-        levelData.dropPool = {1, 2, 3, 4, 5, 6};
-        board->setLevelData(&levelData);
         for (CandyAndTargetID id = 190; id <= 195; ++id) effects.addElement(id);
-    }
-
-    void put(const Picture& picture) { putPicture(*board, effects, picture); }
-
-    // An empty board in place of the fixture's, for a test that runs several cases.
-    void freshBoard()
-    {
-        board->removeFromParent();
-        board = Board::create();
-        director().getRunningScene()->addChild(board);
-        board->setLevelContext(&level);
-        board->setLevelData(&levelData);
-        level.boards = {board};
-        level.goals.clear();
-        effects.sounds.clear();
     }
 
     // A second board of the level, in slot 1, in the running scene.
@@ -62,16 +42,6 @@ protected:
         other->setLevelContext(&level);
         level.boards.push_back(other);
         return other;
-    }
-
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) director().stepFrame();
-    }
-
-    int soundCount(const std::string& sound) const
-    {
-        return static_cast<int>(std::count(effects.sounds.begin(), effects.sounds.end(), sound));
     }
 
     CandyAndTargetID pieceAt(int row, int col) const
@@ -90,8 +60,6 @@ protected:
         for (const auto& piece : board->candies()) n += piece->type == id;
         return n;
     }
-
-    Level levelData;
 };
 
 // ----- turn end --------------------------------------------------------------------------
@@ -126,7 +94,7 @@ TEST_F(BoardTurnsTest, TurnEndRunsItsStepsInOrderUnlessTheMoveBrokeRockOrIce)
         grid.setPiece(6, 6, CandyId::Rock);
         grid.setPiece(7, 6, 5);
         grid.setPiece(2, 5, 190);
-        putPicture(*board, effects, grid);
+        put(grid);
         const BoxSprite* ball = board->getCandy(2, 5);
         board->setTurnEndPending(row.pending);
         board->rockBroken = row.rockBroken;
@@ -156,7 +124,7 @@ TEST_F(BoardTurnsTest, OneInfectionPerTurnAmongTheCandidatesOfAllSources)
     grid.setPiece(2, 2, CandyId::InfectionSource);
     grid.setPiece(6, 6, CandyId::InfectionSource);
     grid.setPiece(0, 8, CandyId::Rock);
-    putPicture(*board, effects, grid);
+    put(grid);
     const std::vector<CellPos> sources{{2, 2}, {6, 6}};
     std::set<CellPos, bool (*)(const CellPos&, const CellPos&)> victims(
         [](const CellPos& a, const CellPos& b) { return a.row * 9 + a.col < b.row * 9 + b.col; });
@@ -217,7 +185,7 @@ TEST_F(BoardTurnsTest, RecolouredBallsLeaveNoLine)
     BoardGrid grid = testsupport::fullBoardWithoutLines();
     for (int col = 2; col <= 5; ++col) grid.setPiece(4, col, 190);
     for (int row = 0; row <= 2; ++row) grid.setPiece(row, 8, 191);
-    putPicture(*board, effects, grid);
+    put(grid);
     for (int seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         engine::Random::seed(seed);
