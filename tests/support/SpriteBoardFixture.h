@@ -23,8 +23,9 @@ protected:
         board->setLevelData(&levelData);
     }
 
-    void put(const BoardGrid& grid) { putPicture(*board, effects, grid); }
-    void put(const std::vector<std::string>& picture) { putPicture(*board, effects, picture); }
+    // Pieces through the board's factories, so the board keeps them by kind as in play.
+    void put(const BoardGrid& grid) { testsupport::putPicture(*board, effects, grid); }
+    void put(const std::vector<std::string>& picture) { testsupport::putPicture(*board, effects, picture); }
 
     // An empty board in place of the fixture's, for a test that runs several cases; the
     // goals and the sounds heard so far are cleared too.
@@ -38,11 +39,6 @@ protected:
         level.boards = {board};
         level.goals.clear();
         effects.sounds.clear();
-    }
-
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) director().stepFrame();
     }
 
     int soundCount(const std::string& sound) const

@@ -22,7 +22,6 @@
 namespace {
 
 using testsupport::SpriteBoardFixture;
-using testsupport::putPicture;
 using Picture = std::vector<std::string>;
 
 class BoardTurnsTest : public SpriteBoardFixture {
@@ -288,7 +287,7 @@ TEST_F(BoardTurnsTest, ButterflyTargetsComeFromTheBoardBeingPlayed)
 {
     put({"1 2"});
     Board* played = secondBoard();
-    putPicture(*played, effects, {". . . 3"});
+    testsupport::putPicture(*played, effects, {". . . 3"});
     level.currentBoard = 1;
     level.goals = {{3, 5, 0}};
     board->addButterflyTargetLockVec(0, 0); // the butterfly's own start cell
