@@ -294,9 +294,11 @@ bool Board::isLockByButterfly(int row, int col) const { return _butterflyLocks.i
 
 // ----- between moves ---------------------------------------------------------------------
 
+// The move searches try every pair, each many look-ups: on a plain copy of the board
+// they run about four times faster than asking the piece lists (bench/board_moves.cpp).
 bool Board::isNoMatch()
 {
-    return ReshuffleRules::isNoMatch(BoardSpriteView(*this), _level && _level->isLevelOver());
+    return ReshuffleRules::isNoMatch(BoardGrid::copyOf(BoardSpriteView(*this)), _level && _level->isLevelOver());
 }
 
 void Board::processNoMatch()
@@ -340,7 +342,7 @@ void Board::delayShuffle()
 void Board::showHint()
 {
     const std::optional<ReshuffleRules::Hint> hint =
-        ReshuffleRules::showHint(BoardSpriteView(*this), _level ? _level->teachIndex() : -1);
+        ReshuffleRules::showHint(BoardGrid::copyOf(BoardSpriteView(*this)), _level ? _level->teachIndex() : -1);
     if (!hint) return;
     playSound(ReshuffleRules::kHintSound);
     for (const auto& piece : piecesAt(*this, hint->pulsing)) pulse(piece.get());
