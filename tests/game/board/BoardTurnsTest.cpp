@@ -1,5 +1,6 @@
 #include "game/board/Board.h"
 
+#include "game/board/BlastChain.h"
 #include "game/board/BoardGrid.h"
 #include "game/board/BoardSpriteView.h"
 #include "game/board/BoxSprite.h"
@@ -237,6 +238,52 @@ TEST_F(BoardTurnsTest, NewWalkersNeverTakeTheColourBehindOrBesideThem)
         for (int c : row.excluded) EXPECT_EQ(colours.count(c), 0u) << "colour " << c;
         EXPECT_EQ(colours.size(), 6u - row.excluded.size()) << "every other colour is drawn";
     }
+}
+
+// ----- set-up and charging covers --------------------------------------------------------
+
+TEST_F(BoardTurnsTest, SetUpRecordsWalkersAndChargingCoversThatChargeAndRelease)
+{
+    // A cover over a yellow piece, a cover over nothing, a walker, and blue pieces to turn.
+    for (CandyAndTargetID id : {3, 4, 430, 302}) effects.addElement(id);
+    const auto cell = [this](int row, int col) { return board->getCellInfo(row, col); };
+    cell(0, 0)->elementId = 3;
+    cell(0, 0)->topId = CandyId::ChargeCover;
+    cell(0, 1)->topId = CandyId::ChargeCover;
+    cell(4, 4)->elementId = 302;
+    for (int col = 0; col < 5; ++col) cell(2, col)->elementId = 4;
+    level.chargeReleaseCount = 2;
+    board->initBoard(&level);
+
+    auto* walker = dynamic_cast<ElfBoxSprite*>(board->getCandy(4, 4));
+    ASSERT_NE(walker, nullptr);
+    EXPECT_TRUE(walker->hasCreateCell);
+    EXPECT_EQ(walker->createRow * 9 + walker->createCol, 4 * 9 + 4);
+    ASSERT_EQ(board->chargeCovers().size(), 2u) << "each cover once, whether or not a piece is under it";
+    auto* cover = dynamic_cast<ChargeBoxSprite*>(board->getTop(0, 0));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->charge().copyType(), 3);
+    EXPECT_EQ(cover->charge().releaseCount(), 2);
+    EXPECT_FLOAT_EQ(board->getCandy(0, 0)->getScale(), TurnEndRules::kChargedPieceScale);
+    EXPECT_EQ(dynamic_cast<ChargeBoxSprite*>(board->getTop(0, 1))->charge().copyType(), 0);
+
+    // Three hits charge it; the turn end's charge turns two blue pieces yellow.
+    for (int hit = 0; hit < 3; ++hit) {
+        EXPECT_FALSE(board->hasChargerBoxsRun());
+        cover->destroy();
+        frames(8);
+    }
+    EXPECT_TRUE(board->hasChargerBoxsRun());
+    board->chargerBoxsRun();
+    EXPECT_FALSE(board->hasChargerBoxsRun());
+    frames(BlastChain::framesFor(ChargeBoxSprite::kReleaseFlightTime) + 2);
+    int yellow = 0, blue = 0;
+    for (int col = 0; col < 5; ++col) {
+        yellow += pieceAt(2, col) == 3;
+        blue += pieceAt(2, col) == 4;
+    }
+    EXPECT_EQ(yellow, 2);
+    EXPECT_EQ(blue, 3);
 }
 
 // ----- butterfly targets -----------------------------------------------------------------
