@@ -298,11 +298,14 @@ bool Board::isLockByButterfly(int row, int col) const { return _butterflyLocks.i
 // they run about four times faster than asking the piece lists (bench/board_moves.cpp).
 bool Board::isNoMatch()
 {
+    // The board's busy test counts floors and covers on the move too.
+    if (getBoardState() != PieceState::Idle) return false;
     return ReshuffleRules::isNoMatch(BoardGrid::copyOf(BoardSpriteView(*this)), _level && _level->isLevelOver());
 }
 
 void Board::processNoMatch()
 {
+    if (getBoardState() != PieceState::Idle) return;
     const ReshuffleRules::ReshufflePlan plan = ReshuffleRules::processNoMatch(BoardSpriteView(*this), cellsOf(_candies));
     if (!plan.ran) return;
 

@@ -51,7 +51,7 @@ protected:
         put(grid);
     }
 
-    int boardState() const { return ReshuffleRules::getBoardState(BoardSpriteView(*board)); }
+    int boardState() const { return board->getBoardState(); }
 
     // The general record with the shuffle animation `classId` (class, action 0).
     void loadShuffleAnimation(int classId)
@@ -87,13 +87,14 @@ TEST_F(BoardReshuffleTest, NoMatchOnlyWhenNoPairCanBeSwappedToEffect)
         {"only a line and a bomb", [](BoardGrid& g) { g.setPiece(0, 0, 52); g.setPiece(1, 0, 73); }, false, false, false},
         // (0, 2) swapped down into row 0 lines up 1 1 1.
         {"one line-making swap", [](BoardGrid& g) { g.setPiece(0, 1, 1); }, false, false, false},
-        {"stuck but busy", [](BoardGrid&) {}, true, false, false},
+        {"stuck but a piece busy", [](BoardGrid&) {}, true, false, false},
+        {"stuck but a cover busy", [](BoardGrid& g) { g.setCover(3, 3, 205); }, true, false, false},
         {"stuck after the level ended", [](BoardGrid&) {}, false, true, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         putStuck(row.change);
-        if (row.busy) board->getCandy(4, 4)->state = PieceState::Swapping;
+        if (row.busy) (board->getTop(3, 3) ? board->getTop(3, 3) : board->getCandy(4, 4))->state = PieceState::Swapping;
         level.levelOver = row.levelOver;
         EXPECT_EQ(board->isNoMatch(), row.noMatch);
     }
