@@ -202,7 +202,7 @@ TEST_F(MovingPiecesTest, TheArrivalDestroysOrMarksWhatLiesOnTheTarget)
     const Case cases[] = {
         {"carried gold lays golden floor under a plain piece", {"421/130 . 3"}, 0, {"0/130 . 0/130"}},
         {"a treasure stays", {"421/130 . 30"}, 0, {"0/130 . 30"}},
-        {"a covered piece goes, its cover stays", {"421 . 3/0/120"}, 0, {". . 0/0/120"}},
+        {"a covered piece is removed through the board: its cover takes the hit", {"421 . 3/0/120"}, 0, {". . 3"}},
         {"without a piece the cover goes", {"421 . 0/0/110"}, 0, {". . ."}},
         {"without piece or cover the floor goes", {"421 . 0/40"}, 0, {". . ."}},
         {"a golden floor stays", {"421 . 0/130"}, 0, {". . 0/130"}},
@@ -226,6 +226,58 @@ TEST_F(MovingPiecesTest, TheArrivalDestroysOrMarksWhatLiesOnTheTarget)
         EXPECT_FALSE(board->isLockByButterfly(0, 0)) << c.what;
         EXPECT_FALSE(board->isLockByButterfly(0, 2)) << c.what;
     }
+}
+
+TEST_F(MovingPiecesTest, ATakeOffLocksItsCellAndTheTargetUntilTheLanding)
+{
+    setUp({"421/130 . . 3"});
+    engine::RefPtr<ButterflyBoxSprite> b(pieceAt<ButterflyBoxSprite>(0, 0));
+    BoxSprite* target = board->getCandy(0, 3);
+    b->destroy();
+    ASSERT_TRUE(b->isHaveTarget());
+    EXPECT_EQ((CellPos{b->targetRow, b->targetCol}), (CellPos{0, 3}));
+    EXPECT_TRUE(b->carriesGold);
+    EXPECT_EQ(target->state, PieceState::Destroying) << "reserved for the butterfly";
+    EXPECT_TRUE(board->isLockByButterfly(0, 0));
+    EXPECT_TRUE(board->isLockByButterfly(0, 3));
+    b->destroy();
+    EXPECT_EQ(std::count(effects.sounds.begin(), effects.sounds.end(), std::string(kFlySound)), 1) << "one take-off";
+
+    ASSERT_GT(framesUntil([&] { return !b->isVisible(); }), 0);
+    EXPECT_FALSE(board->isLockByButterfly(0, 0));
+    EXPECT_FALSE(board->isLockByButterfly(0, 3));
+    director().runFrames(2);
+    EXPECT_EQ(picture(1, 4), (Picture{"0/130 . . 0/130"})) << "the golden floor travels to the target";
+}
+
+TEST_F(MovingPiecesTest, TwoButterfliesInFlightNeverChooseOneCell)
+{
+    setUp({"421 422 . . 3 . 4"});
+    engine::RefPtr<ButterflyBoxSprite> first(pieceAt<ButterflyBoxSprite>(0, 0));
+    engine::RefPtr<ButterflyBoxSprite> second(pieceAt<ButterflyBoxSprite>(0, 1));
+    first->destroy();
+    second->destroy();
+    ASSERT_TRUE(first->isHaveTarget());
+    ASSERT_TRUE(second->isHaveTarget());
+    EXPECT_EQ(first->targetRow, 0);
+    EXPECT_EQ(second->targetRow, 0);
+    EXPECT_EQ(std::min(first->targetCol, second->targetCol), 4);
+    EXPECT_EQ(std::max(first->targetCol, second->targetCol), 6);
+    ASSERT_GT(framesUntil([&] { return !first->isVisible() && !second->isVisible(); }), 0);
+    director().runFrames(2);
+    EXPECT_EQ(picture(1, 7), (Picture{". . . . . . ."}));
+
+    // With one target for two, the second finds none and is removed where it stands.
+    setUp({"421 422 . . 3"});
+    engine::RefPtr<ButterflyBoxSprite> flying(pieceAt<ButterflyBoxSprite>(0, 0));
+    engine::RefPtr<ButterflyBoxSprite> late(pieceAt<ButterflyBoxSprite>(0, 1));
+    flying->destroy();
+    late->destroy();
+    EXPECT_TRUE(flying->isHaveTarget());
+    EXPECT_FALSE(late->isHaveTarget());
+    EXPECT_TRUE(waitsForRemoval(late.get()));
+    EXPECT_FALSE(board->isLockByButterfly(0, 1));
+    EXPECT_TRUE(board->isLockByButterfly(0, 4));
 }
 
 TEST_F(MovingPiecesTest, AButterflyWithNoTargetIsRemovedAtOnceAndFreesItsCell)
