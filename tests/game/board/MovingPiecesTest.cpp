@@ -280,6 +280,28 @@ TEST_F(MovingPiecesTest, TwoButterfliesInFlightNeverChooseOneCell)
     EXPECT_TRUE(board->isLockByButterfly(0, 4));
 }
 
+TEST_F(MovingPiecesTest, ATargetOnTheBoardBeingPlayedIsTakenAndFreedThere)
+{
+    setUp({"421"});
+    Board* own = board;
+    Board* played = Board::create();
+    director().getRunningScene()->addChild(played);
+    testsupport::setUpBoardFromPicture(*played, &level, effects, {". . 3"});
+    level.boards = {own, played};
+    level.currentBoard = 1;
+    engine::RefPtr<ButterflyBoxSprite> b(pieceAt<ButterflyBoxSprite>(0, 0));
+    BoxSprite* target = played->getCandy(0, 2);
+    b->destroy();
+    ASSERT_TRUE(b->isHaveTarget());
+    EXPECT_EQ(target->state, PieceState::Destroying);
+    EXPECT_TRUE(own->isLockByButterfly(0, 0));
+    EXPECT_TRUE(played->isLockByButterfly(0, 2));
+    ASSERT_GT(framesUntil([&] { return !b->isVisible(); }), 0);
+    EXPECT_FALSE(own->isLockByButterfly(0, 0));
+    EXPECT_FALSE(played->isLockByButterfly(0, 2));
+    EXPECT_EQ(played->getCandy(0, 2), nullptr);
+}
+
 TEST_F(MovingPiecesTest, AButterflyWithNoTargetIsRemovedAtOnceAndFreesItsCell)
 {
     setUp({". 421 ."});
