@@ -112,6 +112,7 @@ void ButterflyBoxSprite::flyToTarget()
 
 void ButterflyBoxSprite::changeLayerAndCreateFlyingAni()
 {
+    if (!board) return;
     engine::Vec2 aniAt(50.f, 50.f);
     if (engine::Node* idle = getChildByName(kElementAnimation)) {
         aniAt = idle->getPosition();
