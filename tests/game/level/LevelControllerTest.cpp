@@ -5,7 +5,12 @@
 #include "game/board/BoxSprite.h"
 #include "game/board/Level.h"
 #include "game/board/PieceState.h"
+#include "game/data/RunDataManager.h"
 #include "game/level/LevelManager.h"
+
+#include "qenCore/data/EditorDataManager.h"
+#include "tests/support/GameDataFile.h"
+#include "tests/support/ResourceFolder.h"
 
 #include "tests/support/LevelControllerFixture.h"
 
@@ -67,6 +72,65 @@ TEST_F(LevelControllerTest, ALevelGivesTheGoalsMovesSeedAndFirstBoardOfThePlayOr
     EXPECT_EQ(c->getBoard(2), c->getLevel()->getBoard(2));
     EXPECT_EQ(c->getBoard(-1), nullptr);
     EXPECT_EQ(c->getBoard(6), nullptr);
+}
+
+// Level progress with five normal and five tower levels whose files tell by their moves
+// which one was read.
+class LevelControllerByNumberTest : public testsupport::LevelControllerFixture {
+protected:
+    void SetUp() override
+    {
+        LevelControllerFixture::SetUp();
+        testsupport::GameDataFile file(10);
+        file.tables[4] = {"general", std::vector<int16_t>(20, 1), {}};
+        file.tables[4].records.push_back({{}, std::vector<testsupport::GameDataFile::Cell>(20, 0)});
+        file.tables[4].records[0].cells[18] = 5;
+        file.tables[4].records[0].cells[19] = 5;
+        folder.write("gamedata.bin", file.bytes());
+        ASSERT_TRUE(cc::EditorDataManager::getInstance().initGameDataWithFile("gamedata.bin"));
+        qen::RunDataManager::getInstance().initDatas();
+        LevelManager::getInstance().reset();
+        writeLevel("export/level_3.bin", 11);
+        writeLevel("export/level_7.bin", 33);
+        writeLevel("tower/level_3.bin", 22);
+    }
+    void TearDown() override
+    {
+        LevelManager::getInstance().reset();
+        cc::EditorDataManager::getInstance().clear();
+        qen::RunDataManager::getInstance().clear();
+        LevelControllerFixture::TearDown();
+    }
+    void writeLevel(const std::string& path, int16_t moves)
+    {
+        const std::vector<unsigned char> bytes = restingLevel(moves).bytes();
+        folder.write(path, std::string(bytes.begin(), bytes.end()));
+    }
+
+    testsupport::ResourceFolder folder;
+};
+
+TEST_F(LevelControllerByNumberTest, TheLevelComesFromTheFileOfTheMode)
+{
+    struct Case {
+        bool event, tower;
+        int number;
+        int moves; // -1: no level
+    };
+    for (const Case& tc : {Case{false, false, 3, 11}, Case{false, true, 3, 22}, Case{true, false, 7, 33},
+                           Case{false, false, 7, -1}, Case{true, false, 3, -1}, Case{false, true, 7, -1}}) {
+        SCOPED_TRACE(testing::Message() << tc.event << tc.tower << tc.number);
+        LevelManager::getInstance().isEventMode = tc.event;
+        LevelManager::getInstance().isTowerMode = tc.tower;
+        LevelController c(tc.number, &layer, gameLayer.get());
+        if (tc.moves < 0) {
+            EXPECT_EQ(c.getLevel(), nullptr);
+            continue;
+        }
+        ASSERT_NE(c.getLevel(), nullptr);
+        EXPECT_EQ(c.moveCount, tc.moves);
+        EXPECT_EQ(LevelManager::getInstance().playingLevel, tc.number);
+    }
 }
 
 TEST_F(LevelControllerTest, WithoutALevelTheControllerDoesNothing)
