@@ -6,12 +6,15 @@
 #include "game/board/IBoardView.h"
 
 #include "engine/base/RefPtr.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class BoxSprite;
+struct GroupPlan;
 class IBoardInteraction;
 class ILevelContext;
 class Level;
@@ -305,6 +308,17 @@ private:
     CellPos _butterflyTarget{-1, -1};
 
     // Further state of the swaps and matches (BoardPlay.cpp).
+    void resolveGroup(const GroupPlan& group);
+    void makeSpecial(BoxSprite* piece, const GroupPlan& group);
+    // The destroy of a removed piece, with the die sound when it leaves the scene.
+    void destroyRemoved(BoxSprite* piece, bool dieSound);
+    // The touch path (BoardTouch.cpp): the interaction touches go to, the listener
+    // registered on the first setTouchEnabled(true), and whether it holds a touch.
+    IBoardInteraction& touchInteraction();
+    void listenToTouches();
+    std::shared_ptr<IBoardInteraction> _swapInteraction;
+    engine::RefPtr<engine::EventListener> _touchListener;
+    bool _touchInProgress = false;
 
     // Further state of the specials (SpecialItemLogic.cpp).
 
