@@ -241,7 +241,7 @@ void LevelRunner::inject(const Board& board, const ScriptedMove& move) const
     input->injectTouchEnded(to);
 }
 
-void LevelRunner::printMove(LevelController& controller, const Move& move, std::ostream& out) const
+bool LevelRunner::printMove(LevelController& controller, const Move& move, std::ostream& out) const
 {
     std::ostringstream line;
     line << "{\"move\":" << move.number << ",\"frame\":" << frameNow() << ",\"from\":";
@@ -253,7 +253,8 @@ void LevelRunner::printMove(LevelController& controller, const Move& move, std::
     for (std::size_t i = 0; i < targets.size(); ++i)
         line << (i ? "," : "") << '[' << targets[i].id << ',' << targets[i].collected << ',' << targets[i].needed << ']';
     line << ']';
-    if (controller.moveCount == move.movesBefore && controller.score() == move.scoreBefore) line << ",\"refused\":true";
+    const bool refused = controller.moveCount == move.movesBefore && controller.score() == move.scoreBefore;
+    if (refused) line << ",\"refused\":true";
     if (_options.printBoard) {
         line << ",\"board\":[";
         const Board* board = controller.currentBoard();
@@ -269,6 +270,7 @@ void LevelRunner::printMove(LevelController& controller, const Move& move, std::
     }
     line << "}\n";
     out << line.str();
+    return refused;
 }
 
 void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std::ostream& out, std::ostream& err)
@@ -283,7 +285,15 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
         // level is decided; at least the frame that dispatched its touches has run.
         if (pending && frameNow() > pending->injectedAt && allBoardsAtRest(level)
             && (layer.isDecided() || acceptsMove(controller))) {
-            printMove(controller, *pending, out);
+            const bool refused = printMove(controller, *pending, out);
+            // The bot would try the same pair again and again: the board and the swap rules
+            // disagree, and the run is stuck.
+            if (refused && _options.bot) {
+                err << "level-runner: the board refuses the bot's move " << pending->cells.from.row << ','
+                    << pending->cells.from.col << '>' << pending->cells.to.row << ',' << pending->cells.to.col << '\n';
+                result = "hang";
+                break;
+            }
             pending.reset();
         }
         if (!pending) {

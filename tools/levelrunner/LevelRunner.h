@@ -28,7 +28,7 @@ class RunnerLevelLayer;
 // is printed with "refused":true. Results: "win", "out_of_moves" (the offer of more moves
 // is declined), "failed" (reshuffles or a walker), "stopped" (the scripted moves ran out
 // before the level was decided) and "hang" (still busy at the frame budget; the flags that
-// keep it busy go to the error stream).
+// keep it busy go to the error stream; also when the board refuses a move the bot chose).
 class LevelRunner {
 public:
     static constexpr int kExitDone = 0;
@@ -61,7 +61,8 @@ private:
     void play(LevelController& controller, RunnerLevelLayer& layer, std::ostream& out, std::ostream& err);
     bool nextMove(LevelController& controller, ScriptedMove& move, bool& exhausted);
     void inject(const Board& board, const ScriptedMove& move) const;
-    void printMove(LevelController& controller, const Move& move, std::ostream& out) const;
+    // Prints the move's line; true when the move was refused.
+    bool printMove(LevelController& controller, const Move& move, std::ostream& out) const;
     long frameNow() const;
 
     RunnerOptions _options;
