@@ -2,16 +2,21 @@
 
 #include "game/board/CellInfo.h"
 
+#include "game/board/ButterflyTargetVec.h"
 #include "game/board/CandyAndTargetID.h"
 #include "game/board/IBoardView.h"
+#include "game/board/WalkerRules.h"
 
 #include "engine/base/RefPtr.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class BoxSprite;
+struct GroupPlan;
 class IBoardInteraction;
 class ILevelContext;
 class Level;
@@ -235,9 +240,12 @@ public:
     void initAllChargeWithCreateData();
     // The butterfly's target on the current board, (-1, -1) when there is none.
     CellPos findTarget(bool withGoldenSpread);
+    // Cells chosen by butterflies in flight and their start cells, in locking order; a
+    // delete releases one lock of the cell.
     void addButterflyTargetLockVec(int row, int col);
     void deleteButterflyTargetLockVec(int row, int col);
     bool isLockByButterfly(int row, int col) const;
+    const std::vector<CellPos>& butterflyLocks() const { return _butterflyLocks.cells(); }
     void setButterflyTargetData(int row, int col) { _butterflyTarget = CellPos{row, col}; }
     CellPos getTargetData() const { return _butterflyTarget; }
     bool isNoMatch();
@@ -301,12 +309,32 @@ private:
     bool _shuffleDelay = false;
     bool _reshufflePending = false;
     std::vector<CellPos> _createElfCells;
-    std::vector<CellPos> _butterflyLocks;
+    ButterflyLocks _butterflyLocks;
     CellPos _butterflyTarget{-1, -1};
 
     // Further state of the swaps and matches (BoardPlay.cpp).
+    void resolveGroup(const GroupPlan& group);
+    void makeSpecial(BoxSprite* piece, const GroupPlan& group);
+    // The destroy of a removed piece, with the die sound when it leaves the scene.
+    void destroyRemoved(BoxSprite* piece, bool dieSound);
+    // The touch path (BoardTouch.cpp): the interaction touches go to, the listener
+    // registered on the first setTouchEnabled(true), and whether it holds a touch.
+    IBoardInteraction& touchInteraction();
+    void listenToTouches();
+    std::shared_ptr<IBoardInteraction> _swapInteraction;
+    engine::RefPtr<engine::EventListener> _touchListener;
+    bool _touchInProgress = false;
 
     // Further state of the specials (SpecialItemLogic.cpp).
 
     // Further state of the end of turn and reshuffles (BoardTurns.cpp).
+    // Takes `old` off the board without its destroy flow and makes a piece of `id` on its cell.
+    BoxSprite* replacePiece(BoxSprite* old, CandyAndTargetID id);
+    // Cells where a recolour animation plays in this recolouring pass.
+    std::array<bool, kCellCount> _recolourMarks{};
+    // The seven butterfly target lists, refilled by every findTarget.
+    ButterflyTargetChain _butterflyChain;
+    // The walkers' decisions of this turn end, taken before they start moving: walker
+    // creations wait on cells the moves use.
+    std::vector<WalkerRules::Decision> _walkerTurn;
 };

@@ -9,6 +9,7 @@
 #include "game/board/Level.h"
 #include "game/board/PieceEffects.h"
 #include "game/board/PieceKindRules.h"
+#include "game/board/PieceKinds.h"
 #include "game/data/RDElementData.h"
 #include "game/data/StartupConfig.h"
 
@@ -177,6 +178,10 @@ void Board::initBoard(ILevelContext* level)
     }
     _hasPlayableCells = playable > 2;
     initAllPassCellInfo();
+    // Once every piece stands: the walkers' creation cells and the charging covers' kinds.
+    for (BoxSprite* walker : findElfs())
+        if (auto* elf = dynamic_cast<ElfBoxSprite*>(walker)) elf->initCreateCellData();
+    initAllChargeWithCreateData();
     drawRim();
     drawConveyorShadows();
     _locked = false;

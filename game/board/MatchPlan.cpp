@@ -188,8 +188,10 @@ MatchPlan planProcessBoard(const IBoardView& board, const MatchInput& input)
     plan.swap = input.swap;
     BoardGrid work = BoardGrid::copyOf(board);
     for (int pass = 0; pass < kMaxPasses; ++pass) {
+        const int comboBefore = plan.comboCount;
         std::vector<Candidate> accepted = acceptGroups(work, plan.comboCount);
         if (accepted.empty()) break;
+        plan.comboSteps.push_back(plan.comboCount - comboBefore);
         std::vector<GroupPlan> groups;
         groups.reserve(accepted.size());
         for (Candidate& candidate : accepted) {

@@ -69,6 +69,9 @@ struct MatchPlan {
     // One list per pass, the groups in the order they resolve. The call returns true
     // when the first pass resolved something.
     std::vector<std::vector<GroupPlan>> passes;
+    // Per pass: the combo steps its accepted candidates add before its groups resolve
+    // (a group that makes a bomb takes its step back as it resolves).
+    std::vector<int> comboSteps;
     int comboCount = 0; // the combo counter after the call
     SwapPair swap;      // the swap pair after the call
     bool resolved() const { return !passes.empty(); }

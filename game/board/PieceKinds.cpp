@@ -177,7 +177,8 @@ void ColorBoxSprite::deleteBlock()
     if (!board) return;
     const NeighbourDamage damage = neighbourDamage(BoardSpriteView(*board), {row, col}, matched);
     for (const CellPos& p : damage.removedPieces)
-        if (BoxSprite* victim = board->getCandy(p.row, p.col)) victim->destroy();
+        if (BoxSprite* victim = board->getCandy(p.row, p.col))
+            board->deleteBoxSprite(victim, -1, true, -1, true, true, false); // current piece score
 }
 
 void ColorBoxSprite::deleteBottom()

@@ -128,6 +128,35 @@ CandyAndTargetID getDiffAroundTypeByPos(const IBoardView& board, int row, int co
     return 299 + color;
 }
 
+std::vector<WalkerCreation> planWalkerCreations(BoardGrid& board, const std::vector<WalkerRules::Decision>& walkerMoves,
+                                                std::vector<CellPos>& createCells, int colourCount)
+{
+    // A cell a walker leaves or enters this turn, or where a pushed piece lands, is busy
+    // until the moves land: a walker made there now would stand on one cell with another
+    // piece. Such a creation waits for the next turn end.
+    const auto busy = [&walkerMoves](CellPos cell) {
+        return std::any_of(walkerMoves.begin(), walkerMoves.end(), [cell](const WalkerRules::Decision& d) {
+            return d.move == WalkerRules::Move::Walk
+                   && (d.from == cell || d.to == cell || (d.pushesPiece && d.pushTo == cell));
+        });
+    };
+    std::vector<WalkerCreation> made;
+    std::vector<CellPos> waiting;
+    for (const CellPos& cell : createCells) {
+        const CandyAndTargetID there = board.pieceAt(cell);
+        if (!there) continue;
+        if (busy(cell)) {
+            waiting.push_back(cell);
+            continue;
+        }
+        const CandyAndTargetID walker = getDiffAroundTypeByPos(board, cell.row, cell.col, colourCount);
+        board.setPiece(cell.row, cell.col, walker);
+        made.push_back(WalkerCreation{cell, there, walker});
+    }
+    createCells = std::move(waiting);
+    return made;
+}
+
 TurnEndPlan doSpecilBoxSpriteLogic(BoardGrid& board, TurnEndFlags& flags, TurnEndLists& lists,
                                    const ColorDraw& drawColor, int colourCount, ILevelContext& level)
 {
@@ -143,28 +172,7 @@ TurnEndPlan doSpecilBoxSpriteLogic(BoardGrid& board, TurnEndFlags& flags, TurnEn
     // Walkers: every walker decides on the board as it stands; their moves land later.
     plan.walkers = findElfs(board);
     plan.walkerMoves = WalkerRules::planTurn(board);
-    // A cell a walker leaves or enters this turn, or where a pushed piece lands, is busy
-    // until the moves land: a walker made there now would stand on one cell with another
-    // piece. Such a creation waits for the next turn end.
-    const auto busy = [&plan](CellPos cell) {
-        return std::any_of(plan.walkerMoves.begin(), plan.walkerMoves.end(), [cell](const WalkerRules::Decision& d) {
-            return d.move == WalkerRules::Move::Walk
-                   && (d.from == cell || d.to == cell || (d.pushesPiece && d.pushTo == cell));
-        });
-    };
-    std::vector<CellPos> waiting;
-    for (const CellPos& cell : lists.walkerCreateCells) {
-        const CandyAndTargetID there = board.pieceAt(cell);
-        if (!there) continue;
-        if (busy(cell)) {
-            waiting.push_back(cell);
-            continue;
-        }
-        const CandyAndTargetID walker = getDiffAroundTypeByPos(board, cell.row, cell.col, colourCount);
-        board.setPiece(cell.row, cell.col, walker);
-        plan.createdWalkers.push_back(WalkerCreation{cell, there, walker});
-    }
-    lists.walkerCreateCells = std::move(waiting);
+    plan.createdWalkers = planWalkerCreations(board, plan.walkerMoves, lists.walkerCreateCells, colourCount);
 
     flags.iceDestroyedThisTurn = false;
     flags.rockDestroyedThisTurn = false;

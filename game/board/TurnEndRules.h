@@ -121,6 +121,15 @@ std::vector<CellPos> findElfs(const IBoardView& board);
 // process-wide generator; when every colour is excluded the first draw is taken.
 CandyAndTargetID getDiffAroundTypeByPos(const IBoardView& board, int row, int col, int colourCount);
 
+// The walkers made on the creation cells at a turn end, once the turn's walker decisions
+// are known: for each cell of `createCells` in order that holds a piece, a walker whose
+// colour differs from its neighbours (getDiffAroundTypeByPos, seeing the walkers made
+// before it) replaces the piece on the board. A cell a walker move of the turn leaves,
+// enters or pushes a piece into stays in `createCells` for the next turn end; every other
+// cell leaves it.
+std::vector<WalkerCreation> planWalkerCreations(BoardGrid& board, const std::vector<WalkerRules::Decision>& walkerMoves,
+                                                std::vector<CellPos>& createCells, int colourCount);
+
 // The whole first frame of a turn end when one is pending (otherwise nothing, and the
 // plan says it did not run): steps 1-3, the walkers' decisions, the walker creations and
 // the flag reset, with the board changed accordingly. `colourCount` is the level's.

@@ -7,8 +7,8 @@
 // pieces toward it; loading, the mission tables and rewards arrive with the player-data issue.
 class MissionSystem : public cc::SingletonT<MissionSystem> {
 public:
-    // The kinds of mission; kind 4 collects one kind of board piece.
-    enum MissionType : int { CollectPieces = 4 };
+    // The kinds of mission; kind 4 collects one kind of board piece, kind 5 makes specials.
+    enum MissionType : int { CollectPieces = 4, MakeSpecial = 5 };
 
     // A collected board piece: when the current mission collects pieces, is active and
     // targets `id`, its progress grows by `count`; otherwise nothing.

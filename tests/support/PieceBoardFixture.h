@@ -2,11 +2,16 @@
 
 #include "game/board/Board.h"
 #include "game/board/BoxSprite.h"
+#include "game/board/BoxSpriteFactory.h"
 
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakePieceEffects.h"
+#include "tests/support/BoardPicture.h"
 #include "tests/support/HeadlessLevelContext.h"
+
+#include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -42,6 +47,49 @@ protected:
         board->addCandy(piece);
         piece->setPos(row, col);
         return piece;
+    }
+
+    // A piece of the id's own class in the layer its kind stands in, its cell field set;
+    // the id gets a record.
+    BoxSprite* put(CandyAndTargetID id, int row, int col)
+    {
+        if (!effects.elementByType(id)) effects.addElement(id);
+        BoxSprite* piece = createBoxSpriteForId(id);
+        if (!piece) return nullptr;
+        CellInfo* cell = board->getCellInfo(row, col);
+        switch (CandyId::layerOf(id)) {
+        case CandyLayer::Bottom:
+            board->addBottom(piece);
+            cell->bottomId = id;
+            break;
+        case CandyLayer::Top:
+            board->addTop(piece);
+            cell->topId = id;
+            break;
+        default: board->addCandy(piece); break;
+        }
+        piece->setPos(row, col);
+        return piece;
+    }
+
+    // The pieces, floors, covers and holes of a board picture (tests/support/BoardPicture.h),
+    // each piece of its own class.
+    void putPicture(const std::vector<std::string>& lines)
+    {
+        const BoardGrid grid = boardFromPicture(lines);
+        for (int r = 0; r < Board::kRows; ++r)
+            for (int c = 0; c < Board::kCols; ++c) {
+                const CellInfo* from = grid.cellAt(r, c);
+                if (from->isHole) board->getCellInfo(r, c)->isHole = true;
+                if (CandyAndTargetID id = grid.floorAt(r, c)) put(id, r, c);
+                if (CandyAndTargetID id = grid.pieceAt(r, c)) put(id, r, c);
+                if (CandyAndTargetID id = grid.coverAt(r, c)) put(id, r, c);
+            }
+    }
+
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) director().stepFrame();
     }
 
     // Fills every cell with a plain red piece.

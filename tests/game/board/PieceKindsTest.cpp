@@ -27,32 +27,6 @@ protected:
         engine::Random::seed(7);
     }
 
-    // A piece of the id's own class in the layer its kind stands in, its cell field set.
-    BoxSprite* put(CandyAndTargetID id, int row, int col)
-    {
-        if (!effects.elementByType(id)) effects.addElement(id);
-        BoxSprite* piece = createBoxSpriteForId(id);
-        if (!piece) return nullptr;
-        CellInfo* cell = board->getCellInfo(row, col);
-        if (id == CandyId::Ice || CandyId::isFloorBoard(id) || id == CandyId::GoldenFloor) {
-            board->addBottom(piece);
-            cell->bottomId = id;
-        } else if (CandyId::isBoxCover(id) || CandyId::isStick(id) || id == CandyId::MaskCover
-                   || id == CandyId::ChargeCover) {
-            board->addTop(piece);
-            cell->topId = id;
-        } else {
-            board->addCandy(piece);
-        }
-        piece->setPos(row, col);
-        return piece;
-    }
-
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) director().stepFrame();
-    }
-
     bool waitsForRemoval(const BoxSprite* piece) const
     {
         const auto& list = board->delayBoxSprites();

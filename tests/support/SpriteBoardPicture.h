@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/board/Board.h"
+#include "game/board/BoxSprite.h"
+#include "tests/support/BoardPicture.h"
+#include "tests/support/FakePieceEffects.h"
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Puts the pieces of a picture (as boardFromPicture reads it: last line row 0,
+// "piece[/floor[/cover]]" ids, "#" for a hole) on a sprite board through the board's own
+// factories, so each id gets the class of its kind, and writes the cell fields as the
+// board's set-up does. Every id gets an element record in `effects` first. A floor id
+// without a sprite (131, golden floor due) only sets the cell's bottomId.
+inline void putPicture(Board& board, FakePieceEffects& effects, const std::vector<std::string>& lines)
+{
+    const BoardGrid grid = boardFromPicture(lines);
+    const auto make = [&](BoxSprite* (Board::*factory)(CandyAndTargetID), CandyAndTargetID id, int row, int col) {
+        if (!id) return;
+        if (!effects.elementByType(id)) effects.addElement(id);
+        if (BoxSprite* piece = (board.*factory)(id)) piece->setPos(row, col);
+    };
+    for (int row = 0; row < Board::kRows; ++row)
+        for (int col = 0; col < Board::kCols; ++col) {
+            CellInfo* cell = board.getCellInfo(row, col);
+            const CellInfo* drawn = grid.cellAt(row, col);
+            if (drawn->isHole) {
+                cell->isHole = true;
+                continue;
+            }
+            cell->elementId = grid.pieceAt(row, col);
+            cell->bottomId = drawn->bottomId;
+            cell->topId = drawn->topId;
+            make(&Board::createBoxSprite, grid.pieceAt(row, col), row, col);
+            make(&Board::createBottomSprite, grid.floorAt(row, col), row, col);
+            make(&Board::createTopSprite, grid.coverAt(row, col), row, col);
+        }
+}
+
+// The ids of the board's element pieces as a picture line per row, row 8 first, "." for
+// an empty cell: what a test compares after the board has played.
+inline std::vector<std::string> piecesPicture(const Board& board)
+{
+    std::vector<std::string> lines;
+    for (int row = Board::kRows - 1; row >= 0; --row) {
+        std::string line;
+        for (int col = 0; col < Board::kCols; ++col) {
+            const BoxSprite* piece = board.getCandy(row, col);
+            if (col) line += ' ';
+            line += piece ? std::to_string(piece->type) : ".";
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace testsupport
