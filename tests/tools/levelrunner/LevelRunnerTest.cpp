@@ -59,6 +59,7 @@ TEST(LevelRunnerTest, PlaysLevelsToTheirOutcome)
         std::vector<bool> refused;    // one entry per move line
         const char* lastTargets;      // of the last move line; "" to skip
         int movesLeft;                // of the last move line; -1 to skip
+        const char* errors = "";      // the start of the error stream's one line, "" for none
     };
     const std::string twoMoves = std::string(levels::kPatternMove) + ";" + levels::kPatternMove;
     const std::vector<Case> cases = {
@@ -72,14 +73,22 @@ TEST(LevelRunnerTest, PlaysLevelsToTheirOutcome)
          levels::patternLevel(1, 50, 5),
          {"--moves", std::string("0,0>5,5;4,4>4,5;") + levels::kPatternMove},
          "\"stopped\"", {true, true, false}, "[[1,3,50]]", 4},
+        {"frame budget spent before the level rests", levels::patternLevel(1, 3, 5), {"--bot", "--max-frames", "2"},
+         "\"hang\"", {}, "", -1, "level-runner: still busy at frame 2: isBonusMode=0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempDir dir;
         const RunOutput run = runLevel(dir, c.level, c.arguments);
         EXPECT_EQ(run.code, LevelRunner::kExitDone);
-        EXPECT_EQ(run.errors, "");
-        ASSERT_EQ(run.lines.size(), c.refused.size() + 1) << run.text;
+        if (*c.errors) {
+            EXPECT_EQ(run.errors.rfind(c.errors, 0), 0u) << run.errors;
+            EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+        } else {
+            EXPECT_EQ(run.errors, "");
+        }
+        EXPECT_EQ(run.lines.size(), c.refused.size() + 1) << run.text;
+        if (run.lines.size() != c.refused.size() + 1) continue;
         EXPECT_EQ(field(run.lines.back(), "result"), c.result) << run.text;
         for (std::size_t i = 0; i < c.refused.size(); ++i) {
             EXPECT_EQ(field(run.lines[i], "move"), std::to_string(i + 1)) << run.lines[i];
