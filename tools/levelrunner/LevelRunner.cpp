@@ -18,6 +18,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/renderer/NullRenderer.h"
 #include "engine/scene/Scene.h"
@@ -179,6 +180,13 @@ int LevelRunner::run(std::ostream& out, std::ostream& err)
     std::string error;
     engine::Director& director = engine::Director::getInstance();
     director.reset();
+    // The error stream carries only the runner's own lines: the engine's and the game's
+    // platform log (missing art, fonts) is dropped for the run.
+    const engine::LogSink previousSink = engine::setLogSink([](engine::LogLevel, const std::string&, const std::string&) {});
+    struct RestoreSink {
+        engine::LogSink sink;
+        ~RestoreSink() { engine::setLogSink(std::move(sink)); }
+    } restore{previousSink};
     if (!loadContent(error) || !loadLevel(level, error)) {
         err << "level-runner: " << error << '\n';
         director.reset();
@@ -203,6 +211,10 @@ int LevelRunner::run(std::ostream& out, std::ostream& err)
         RunnerLevelLayer layer;
         LevelController controller(std::move(level), &layer, gameLayer);
         layer.setController(&controller);
+        // The goals' form: pieces count for a goal as their copies set off across it.
+        engine::Node* goalForm = engine::Node::create();
+        scene->addChild(goalForm);
+        controller.setTargetForm(goalForm);
         controller.startLevel();
         play(controller, layer, out, err);
         _frames = frameNow();
