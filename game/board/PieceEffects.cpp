@@ -1,5 +1,8 @@
 #include "game/board/PieceEffects.h"
 
+#include "game/board/PlayEffectLogic.h"
+#include "qenCore/animation/AniPlayer.h"
+
 #include "game/data/RDElementData.h"
 #include "game/data/RunDataManager.h"
 #include "qenCore/effect/EffectParticleGroup.h"
@@ -23,7 +26,10 @@ engine::Node* PieceEffects::createParticleGroupByName(const std::string& name)
     return cc::createEffectParticleGroup(name);
 }
 
-engine::Node* PieceEffects::createAnimationEffect(const cc::AnimationID& /*id*/) { return nullptr; }
+engine::Node* PieceEffects::createAnimationEffect(const cc::AnimationID& id)
+{
+    return PlayEffectLogic::createAnimationPlayedOnce(id);
+}
 
 engine::Node* PieceEffects::createSpineParticleEffect(CandyAndTargetID id)
 {

@@ -18,7 +18,8 @@ struct Element;
 // of other subsystems (particle groups, animation and spine particle effects) and sounds.
 // The default finds element records in the runtime data, makes particle groups through the
 // effects' group maker, makes the line specials' spine particle effect, plays sounds through
-// the sound manager, and makes no animation effect yet (null: the piece goes on without it).
+// the sound manager, and makes animation effects as players that play once and remove
+// themselves when they complete.
 // Tests install their own.
 class PieceEffects {
 public:

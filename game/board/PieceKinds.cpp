@@ -8,6 +8,7 @@
 #include "game/board/NeighbourDamage.h"
 #include "game/board/PieceEffects.h"
 #include "game/board/PieceKindRules.h"
+#include "game/board/PieceLooks.h"
 #include "game/board/PlayEffectLogic.h"
 #include "game/data/RDElementData.h"
 
@@ -37,6 +38,7 @@ constexpr const char* kMovesCounter = "tb7";
 constexpr const char* kMovesParticle = "+3";
 constexpr float kSpreadStartScale = 0.5f;
 constexpr float kSpreadOpenTime = 0.2f;
+constexpr int kPathFindingZ = 20;
 
 template <typename Kind>
 Kind* finishCreate(Kind* piece)
@@ -230,6 +232,15 @@ void ColorBoxSprite::showScoreEffect()
 
 engine::Color3B ColorBoxSprite::getColortype(CandyAndTargetID id) { return PieceKindRules::scoreColorOf(id); }
 
+void ColorBoxSprite::showPathFindingEffect()
+{
+    if (!board || !elementRecord || PieceLooks::highlightAnimationOf(*elementRecord).classId == -1) return;
+    engine::Node* effect = PieceEffects::current().createAnimationEffect(PieceLooks::highlightAnimationOf(*elementRecord));
+    if (!effect) return;
+    effect->setPosition(getPosition());
+    PieceLooks::effectLayerOf(*board).addChild(effect, kPathFindingZ);
+}
+
 BoxSprite* ColorBoxSprite::changeBoxSprite(CandyAndTargetID id, bool virtualDestroy)
 {
     playSound(kChangeSound);
@@ -263,10 +274,24 @@ void ButterflyBoxSprite::destroy()
 {
     const HitOutcome out = PieceKindRules::hit(contextOf(*this));
     if (out.action == HitAction::TakeOff) {
+        destroying = true;
         deleteOthers();
+        flyToTarget();
         return;
     }
     if (out.action == HitAction::Remove || out.action == HitAction::RedirectToCover) BoxSprite::destroy();
+}
+
+void ElfBoxSprite::destroy()
+{
+    const HitOutcome out = PieceKindRules::hit(contextOf(*this));
+    if (out.action == HitAction::RedirectToCover) {
+        BoxSprite::destroy();
+        return;
+    }
+    // A walker already on its way out has handed its creation cell over once.
+    if (out.recordsWalkerCell && !destroying && board && hasCreateCell) board->addCreateElfCell(createRow, createCol);
+    ColorBoxSprite::destroy();
 }
 
 // --- layered and one-hit kinds ---------------------------------------------------------

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+struct CellInfo;
+
 // The piece and obstacle kinds: one sprite class per kind. Each answers the board's four
 // questions and plays out its hit (its destroy) as PieceKindRules decides it: sounds,
 // layers lost, cell fields rewritten, neighbour damage, popups and timed effects.
@@ -38,6 +40,9 @@ public:
     // The score as a number rising from the piece over the in-level form; none without one.
     void showScoreEffect();
     static engine::Color3B getColortype(CandyAndTargetID id);
+    // The element's highlight animation over the piece on the board's effect layer (hints,
+    // colour-ball paths); nothing without one.
+    void showPathFindingEffect() override;
     // Turns the piece into `id` (a special being made): the piece goes (its own destroy
     // when `virtualDestroy`, else the common flow) and a new piece of `id` takes its cell.
     // Returns the new piece, null when it cannot be made.
@@ -92,33 +97,107 @@ protected:
 };
 
 // Walkers and butterflies: their answers and hit here; their walking and flying belong to
-// the moving pieces' rules.
+// the moving pieces' rules (MovingPieces.cpp).
 class ElfBoxSprite : public ColorBoxSprite {
 public:
     static ElfBoxSprite* create();
     // One turn: walk one cell against the flow, pushing the piece there back, wait, or fail.
+    // Every move lands after stepTime; the board as the other walkers of the turn see it
+    // only changes then.
     void run();
     // Records the current cell as the creation cell the first time only.
     void initCreateCellData();
+    // No cover and no unmovable cell from here against the cell's flow to the board edge.
+    bool isMoveToTopEnable() const;
+    // For a hole in the way: true when nothing lies behind it (the walker fails).
+    bool isBoundaryByEmptyCell(const CellInfo* cell) const;
+    // Half a cell on against the flow of the last run's direction.
+    engine::Vec2 failMovePos() const;
+    // The failing walker's last move, then showFail.
+    void moveEndAndShowFail();
+    // The level is lost (the level's one loss path).
+    void showFail();
+    // The creation cell goes to the board, which makes a new walker there later; then the
+    // plain destroy.
+    void destroy() override;
+
+    float stepTime = 0.3f;
+    int createRow = 0;
+    int createCol = 0;
+    bool hasCreateCell = false;
+    int direction = 0; // the flow direction of its cell at its last run
 
 protected:
     ElfBoxSprite() = default;
+
+private:
+    // The element animation plays `clip` once, then loops `thenLoop`.
+    void playClip(int clip, int thenLoop);
 };
 
+// A removed butterfly flies to a target the board chooses and destroys what it finds there,
+// laying golden floor it carries or setting off the special it was given.
 class ButterflyBoxSprite : public ColorBoxSprite {
 public:
+    static constexpr const char* kFlySound = "sounds/battle_butterfly_die.mp3";
+    static constexpr const char* kTrailParticle = "bk_jiachong_tuowei";
+    static constexpr int kFlyingAnimationZ = 10;
+    static constexpr int kTrailZ = 9;
+    static constexpr float kTrailDrop = 20.f;
+    static constexpr int kSpecialDeathZ = 20;
+    static constexpr int kTurnTag = 4201; // the running turn towards a point
+
     static ButterflyBoxSprite* create();
     // The special the butterfly sets off where it lands: 0 none, 1 horizontal line,
     // 2 vertical line, 3 bomb (a swap with that special).
     void setCarriedEffect(int effect) { carriedEffect = effect; }
     int getCarriedEffect() const { return carriedEffect; }
-    // Damages its neighbours; the take-off flight is run by the moving pieces' rules. After
-    // the level has ended it is simply removed.
+    // Damages its neighbours and takes off (flyToTarget). After the level has ended it is
+    // simply removed.
     void destroy() override;
+
+    // Take-off: flying looks on the effect layer, its cell locked, a target from the board
+    // (removed at once without one), the target piece reserved, the track, the flight.
+    void flyToTarget();
+    void changeLayerAndCreateFlyingAni();
+    void initFlyTrack();
+    void fly();
+    // Track 0: a turn and an eased Bézier curve straight to the target.
+    void curveLineFly();
+    // Tracks 1-6: a cardinal spline through the track's points, turning towards each.
+    void curveWithPointsFly();
+    // Turns towards `point` in flightUnit seconds.
+    void rotateToTarget(engine::Vec2 point);
+    // Faces the next flight point; after the last one nothing more.
+    void refreshTargetPoint(float dt);
+    void faceToTargetPoint(float dt);
+    void faceToNextPoint(float dt);
+    // Arrival: what lies on the target is destroyed or marked, the special goes off, both
+    // locks are released and the butterfly is removed.
+    void flyComplete();
+    bool isHaveTarget() const { return targetRow != -1 && targetCol != -1; }
+
+    float flightUnit = 0.5f;
+    float minFlightTime = 1.4f;
+    int cellSize = 76;
+    bool carriesGold = false;
+    engine::Vec2 targetPoint;
+    int targetRow = -1;
+    int targetCol = -1;
+    int nextPointIndex = 0;
+    engine::Vec2 nextPoint;
+    std::vector<engine::Vec2> flightPoints;
+    int track = 0;
+    // The cell it took off from (locked during the flight).
+    int startRow = -1;
+    int startCol = -1;
 
 protected:
     ButterflyBoxSprite() = default;
     int carriedEffect = 0;
+
+private:
+    void turnTowards(engine::Vec2 point, float seconds);
 };
 
 // Kinds that lose a layer per hit and keep the same sprite: blocks 13-10, floor boards
@@ -279,17 +358,35 @@ protected:
     InfectionBlockBoxSprite() = default;
 };
 
-// The conveyors' belt pieces: never hit; moving the belt belongs to the moving pieces' rules.
+// The conveyors' belt pieces: never hit. Each turn the piece and the cover on the belt move
+// one cell along (MovingPieces.cpp).
 class ConvoyerBoxSprite : public BoxSprite {
 public:
+    static constexpr int kDeathAnimationZ = 20;
     static ConvoyerBoxSprite* create();
-    // One turn: after a short wait the piece and the cover on the belt move one cell along.
+    // One turn: nothing once the level is over; otherwise the board's running flag is set,
+    // and after startDelay it is cleared and (unless the board's stop flag is set) the piece
+    // and the cover move one cell along in moveTime and the belt plays its animation.
     void run();
+    // Records what the belt carries now and where to.
+    void disposeData();
     bool isDestroyable() const override { return false; }
     void destroy() override {}
 
+    BoxSprite* carriedPiece = nullptr; // not owned; valid during disposeData's turn only
+    BoxSprite* carriedTop = nullptr;
+    CellInfo* nextCell = nullptr;
+    int nextRow = 0;
+    int nextCol = 0;
+    float moveTime = 0.6f;
+    float startDelay = 0.35f;
+    engine::Vec2 nextPosition;
+
 protected:
     ConvoyerBoxSprite() = default;
+
+private:
+    void carryOn();
 };
 
 // The charging cover: hits charge it, a charged cover turns plain pieces into its kind.

@@ -129,6 +129,15 @@ cc::AniPlayer* PlayEffectLogic::showAnimatonEffect(engine::Node* parent, const c
     return player;
 }
 
+cc::AniPlayer* PlayEffectLogic::createAnimationPlayedOnce(const cc::AnimationID& id)
+{
+    cc::AnimationID once = id;
+    once.playState = cc::AniPlayOnce;
+    cc::AniPlayer* player = cc::AniPlayer::create(once);
+    if (player) removeWhenPlayedOnce(player);
+    return player;
+}
+
 cc::AniPlayer* PlayEffectLogic::showAnimatonEffectWithParticle(engine::Node* parent, const cc::AnimationID& id,
                                                                engine::Vec2 position, int depth,
                                                                std::function<void()> onComplete,

@@ -53,6 +53,9 @@ public:
     // removed when it completes.
     static cc::AniPlayer* showAnimatonEffect(engine::Node* parent, const cc::AnimationID& id, engine::Vec2 position,
                                              int depth, bool loop);
+    // A free animation player (no parent yet) that plays the animation once and is removed
+    // from wherever it was added when it completes; null when it cannot be made.
+    static cc::AniPlayer* createAnimationPlayedOnce(const cc::AnimationID& id);
     // Plays the animation once; a non-empty particle name adds that group to the parent at
     // the same depth and position. On completion onComplete runs and the player is removed.
     static cc::AniPlayer* showAnimatonEffectWithParticle(engine::Node* parent, const cc::AnimationID& id,

@@ -33,7 +33,7 @@ protected:
         engine::Random::seed(11);
     }
 
-    void put(const Picture& picture) { putPicture(*board, effects, picture); }
+    void put(const Picture& picture) { testsupport::putPicture(*board, effects, picture); }
 
     // A second board of the level, in slot 1, in the running scene.
     Board* secondBoard()
@@ -104,7 +104,7 @@ TEST_F(BoardTurnsTest, ButterflyTargetsComeFromTheBoardBeingPlayed)
 {
     put({"1 2"});
     Board* played = secondBoard();
-    putPicture(*played, effects, {". . . 3"});
+    testsupport::putPicture(*played, effects, {". . . 3"});
     level.currentBoard = 1;
     level.goals = {{3, 5, 0}};
     board->addButterflyTargetLockVec(0, 0); // the butterfly's own start cell
