@@ -1,5 +1,10 @@
 #include "tools/levelrunner/LevelRunner.h"
 
+#include "tools/levelrunner/BuiltInContent.h"
+
+#include "tests/support/DataFileWriters.h"
+#include "tests/support/PlistWriter.h"
+
 #include "tests/support/RunnerLevels.h"
 #include "tests/support/TempDir.h"
 
@@ -135,6 +140,37 @@ TEST(LevelRunnerTest, SameSeedAndMovesGiveTheSameOutput)
     ASSERT_EQ(first.lines.size(), 7u) << first.text;
     EXPECT_EQ(field(first.lines.back(), "result"), "\"out_of_moves\"");
     EXPECT_EQ(first.text, second.text);
+}
+
+// A data folder with the game's files (editor tables, the pieces' sprite sheet) plays as
+// the built-in set that holds the same content.
+TEST(LevelRunnerTest, DataFolderPlaysLikeTheBuiltInSet)
+{
+    testsupport::TempDir data;
+    const std::vector<unsigned char> tables = levelrunner::BuiltInContent::gameDataBytes();
+    data.writeFile("gamedata.bin", std::string(tables.begin(), tables.end()));
+    const int side = 95;
+    data.writeFile("bubbles.png", testsupport::makePng(side, side, std::vector<uint32_t>(side * side, 0xFFFFFFFFu)));
+    std::vector<testsupport::PackedFrame> frames;
+    for (CandyAndTargetID id : levelrunner::BuiltInContent::elementIds()) {
+        testsupport::PackedFrame frame;
+        frame.name = "bubbles/" + levelrunner::BuiltInContent::pictureName(id) + ".png";
+        frame.rect = engine::Rect(0, 0, side, side);
+        frame.sourceSize = engine::Size(side, side);
+        frames.push_back(frame);
+    }
+    data.writeFile("bubbles.plist", testsupport::texturePackerPlist(frames, "bubbles.png"));
+
+    testsupport::TempDir dir;
+    const std::vector<std::string> arguments = {"--moves", std::string(levels::kPatternMove) + ";4,4>4,5", "--board"};
+    const RunOutput builtIn = runLevel(dir, levels::patternLevel(1, 50, 5), arguments);
+    std::vector<std::string> withData = arguments;
+    withData.insert(withData.end(), {"--data", data.path()});
+    const RunOutput fromFolder = runLevel(dir, levels::patternLevel(1, 50, 5), withData);
+    EXPECT_EQ(fromFolder.errors, "");
+    ASSERT_EQ(builtIn.lines.size(), 3u) << builtIn.text;
+    EXPECT_EQ(field(builtIn.lines.back(), "result"), "\"stopped\"");
+    EXPECT_EQ(fromFolder.text, builtIn.text);
 }
 
 TEST(LevelRunnerTest, StarsFollowTheLevelsStarScores)
