@@ -23,6 +23,8 @@
 #include "engine/renderer/NullRenderer.h"
 #include "engine/scene/Scene.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -75,6 +77,37 @@ int starsFor(const Level& level, int score)
     return stars;
 }
 
+// The file folders of one run: the data folder (when given) as resource root, and a fresh
+// writable folder, so that nothing a run saves reaches the next one. Both are put back, and
+// the writable folder removed, when the run ends.
+class ScopedFolders {
+public:
+    ScopedFolders()
+        : _resourceRoot(engine::FileUtils::getInstance()->getResourceRoot()),
+          _writable(engine::FileUtils::getInstance()->getWritablePath())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "level-runner-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) {
+            _runFolder = pattern;
+            engine::FileUtils::getInstance()->setWritablePath(_runFolder);
+        }
+    }
+    ~ScopedFolders()
+    {
+        engine::FileUtils::getInstance()->setResourceRoot(_resourceRoot);
+        engine::FileUtils::getInstance()->setWritablePath(_writable);
+        std::error_code ignored;
+        if (!_runFolder.empty()) std::filesystem::remove_all(_runFolder, ignored);
+    }
+    ScopedFolders(const ScopedFolders&) = delete;
+    ScopedFolders& operator=(const ScopedFolders&) = delete;
+
+private:
+    std::string _resourceRoot;
+    std::string _writable;
+    std::string _runFolder;
+};
+
 } // namespace
 
 struct LevelRunner::Move {
@@ -120,8 +153,9 @@ bool LevelRunner::loadLevel(std::unique_ptr<Level>& level, std::string& error) c
 {
     // The file is named on the command line by the person running the tool, so it is read
     // where it says rather than through the game's file rules.
+    std::error_code ignored;
     std::ifstream file(_options.levelFile, std::ios::binary);
-    if (!file) {
+    if (!std::filesystem::is_regular_file(_options.levelFile, ignored) || !file) {
         error = "cannot read level file " + _options.levelFile;
         return false;
     }
@@ -187,6 +221,7 @@ int LevelRunner::run(std::ostream& out, std::ostream& err)
         engine::LogSink sink;
         ~RestoreSink() { engine::setLogSink(std::move(sink)); }
     } restore{previousSink};
+    const ScopedFolders folders;
     if (!loadContent(error) || !loadLevel(level, error)) {
         err << "level-runner: " << error << '\n';
         director.reset();
