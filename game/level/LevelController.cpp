@@ -221,13 +221,29 @@ void LevelController::checkBoard()
     if (!level) return;
     for (const int slot : playOrder()) {
         Board* board = getBoard(slot);
-        for (int attempt = 0; attempt < kMaxStartFills; ++attempt) {
+        bool clean = false;
+        for (int attempt = 0; attempt < kMaxStartFills && !clean; ++attempt) {
             for (BoxSprite* piece : startPieces) takeOffBoard(*board, piece);
             startPieces.clear();
             fillRandBoard(slot);
-            if (!board->hasMatch()) break;
+            clean = !board->hasMatch();
         }
+        if (!clean) breakStartLines(*board);
         startPieces.clear();
+    }
+}
+
+void LevelController::breakStartLines(Board& board)
+{
+    for (int pass = 0; pass < kMaxLineBreakPasses && board.hasMatch(); ++pass) {
+        for (BoxSprite*& piece : startPieces) {
+            for (int draw = 0; piece && draw < kMaxLineBreakDraws && board.hasMatch(piece->row, piece->col, 0); ++draw) {
+                const int row = piece->row, col = piece->col;
+                takeOffBoard(board, piece);
+                piece = board.createBoxSprite(level->getRandNormalColorId());
+                if (piece) piece->setPos(row, col);
+            }
+        }
     }
 }
 

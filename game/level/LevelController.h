@@ -42,9 +42,14 @@ public:
     static constexpr float kCascadeDelay = 0.2f;
     // Landing sounds are at least this far apart.
     static constexpr float kLandSoundGap = 0.3f;
-    // A start fill is drawn again while it holds a ready-made line, at most this often (a
-    // pool of one or two colours may never give a board without one).
-    static constexpr int kMaxStartFills = 200;
+    // A start fill is drawn again while it holds a ready-made line, at most this often: with
+    // few colours a whole board without a line is too rare to wait for. After that the
+    // start pieces that complete a line are drawn again one by one, in passes over the
+    // board, each piece at most kMaxLineBreakDraws times per pass (a pool of one colour
+    // can never lose its lines; the first cascade then takes them).
+    static constexpr int kMaxStartFills = 100;
+    static constexpr int kMaxLineBreakPasses = 8;
+    static constexpr int kMaxLineBreakDraws = 12;
     // Moves left when the last-moves warning plays (as the counter goes from 6 to 5).
     static constexpr int kLastMovesWarningAt = 6;
     static constexpr int kBoughtMoves = 5;
@@ -179,6 +184,7 @@ public:
 private:
     void setUpFromLevel();
     void finishStartTour(const std::vector<int>& order);
+    void breakStartLines(Board& board);
     // Steps 14 and 15 of the per-frame step: the reshuffle count and the hint, or the move
     // to the next board once this one has no targets left.
     void countReshuffleAndHint(Board* board, bool needShuffle, bool reshuffle);

@@ -3,9 +3,16 @@
 #include "game/board/BlastChain.h"
 #include "game/board/Board.h"
 #include "game/board/BoxSprite.h"
+#include "game/board/BoardSpriteView.h"
 #include "game/board/Level.h"
+#include "game/board/MatchRules.h"
 #include "game/board/PieceState.h"
+#include "game/data/RunDataManager.h"
 #include "game/level/LevelManager.h"
+
+#include "qenCore/data/EditorDataManager.h"
+#include "tests/support/GameDataFile.h"
+#include "tests/support/ResourceFolder.h"
 
 #include "tests/support/LevelControllerFixture.h"
 
@@ -35,8 +42,10 @@ LevelFileBuilder restingBoards(const std::vector<int>& slots)
     for (std::size_t pos = 0; pos < slots.size(); ++pos) {
         testsupport::LevelFileBoard& board = builder.addBoard(slots[pos], static_cast<int16_t>(pos));
         for (int row = 0; row < 9; ++row)
-            for (int col = 0; col < 9; ++col)
+            for (int col = 0; col < 9; ++col) {
                 board.cell(row, col).elementId = static_cast<int16_t>(1 + (row + 2 * col) % 5);
+                board.cell(row, col).flowDirection = FlowDirection::TowardsLowerRow;
+            }
     }
     return builder;
 }
@@ -67,6 +76,65 @@ TEST_F(LevelControllerTest, ALevelGivesTheGoalsMovesSeedAndFirstBoardOfThePlayOr
     EXPECT_EQ(c->getBoard(2), c->getLevel()->getBoard(2));
     EXPECT_EQ(c->getBoard(-1), nullptr);
     EXPECT_EQ(c->getBoard(6), nullptr);
+}
+
+// Level progress with five normal and five tower levels whose files tell by their moves
+// which one was read.
+class LevelControllerByNumberTest : public testsupport::LevelControllerFixture {
+protected:
+    void SetUp() override
+    {
+        LevelControllerFixture::SetUp();
+        testsupport::GameDataFile file(10);
+        file.tables[4] = {"general", std::vector<int16_t>(20, 1), {}};
+        file.tables[4].records.push_back({{}, std::vector<testsupport::GameDataFile::Cell>(20, 0)});
+        file.tables[4].records[0].cells[18] = 5;
+        file.tables[4].records[0].cells[19] = 5;
+        folder.write("gamedata.bin", file.bytes());
+        ASSERT_TRUE(cc::EditorDataManager::getInstance().initGameDataWithFile("gamedata.bin"));
+        qen::RunDataManager::getInstance().initDatas();
+        LevelManager::getInstance().reset();
+        writeLevel("export/level_3.bin", 11);
+        writeLevel("export/level_7.bin", 33);
+        writeLevel("tower/level_3.bin", 22);
+    }
+    void TearDown() override
+    {
+        LevelManager::getInstance().reset();
+        cc::EditorDataManager::getInstance().clear();
+        qen::RunDataManager::getInstance().clear();
+        LevelControllerFixture::TearDown();
+    }
+    void writeLevel(const std::string& path, int16_t moves)
+    {
+        const std::vector<unsigned char> bytes = restingLevel(moves).bytes();
+        folder.write(path, std::string(bytes.begin(), bytes.end()));
+    }
+
+    testsupport::ResourceFolder folder;
+};
+
+TEST_F(LevelControllerByNumberTest, TheLevelComesFromTheFileOfTheMode)
+{
+    struct Case {
+        bool event, tower;
+        int number;
+        int moves; // -1: no level
+    };
+    for (const Case& tc : {Case{false, false, 3, 11}, Case{false, true, 3, 22}, Case{true, false, 7, 33},
+                           Case{false, false, 7, -1}, Case{true, false, 3, -1}, Case{false, true, 7, -1}}) {
+        SCOPED_TRACE(testing::Message() << tc.event << tc.tower << tc.number);
+        LevelManager::getInstance().isEventMode = tc.event;
+        LevelManager::getInstance().isTowerMode = tc.tower;
+        LevelController c(tc.number, &layer, gameLayer.get());
+        if (tc.moves < 0) {
+            EXPECT_EQ(c.getLevel(), nullptr);
+            continue;
+        }
+        ASSERT_NE(c.getLevel(), nullptr);
+        EXPECT_EQ(c.moveCount, tc.moves);
+        EXPECT_EQ(LevelManager::getInstance().playingLevel, tc.number);
+    }
 }
 
 TEST_F(LevelControllerTest, WithoutALevelTheControllerDoesNothing)
@@ -292,6 +360,7 @@ TEST_F(LevelControllerTest, TheEndOfAMoveIsDecidedOnlyOnAnIdleFrameGoalsFirst)
         {"nineteen do not", false, 3, 19, Busy::None, nullptr},
         {"moves left, goal open", false, 3, 0, Busy::None, nullptr},
         {"a pause runs", true, 0, 0, Busy::Delaying, nullptr},
+        {"a piece swaps", false, 0, 0, Busy::PieceSwapping, nullptr},
         {"the level is over", true, 0, 0, Busy::LevelOver, nullptr},
         {"the board is locked", false, 0, 25, Busy::Locked, nullptr},
     };
@@ -339,6 +408,86 @@ TEST_F(LevelControllerTest, TheEndOfAMoveIsDecidedOnlyOnAnIdleFrameGoalsFirst)
             EXPECT_EQ(layer.count(tc.goalMet ? "showWin" : "showMoreForm"), 1);
         }
         controller.reset();
+    }
+}
+
+TEST_F(LevelControllerTest, NoDecisionIsTakenWhilePiecesFall)
+{
+    LevelFileBuilder builder = restingLevel(0);
+    builder.board(0).cell(0, 0).elementId = -1; // column 0 falls one cell at the start
+    LevelController* c = start(builder);
+    ASSERT_TRUE(runUntilPlaying());
+    int frames = 0;
+    while (layer.count("showMoreForm") == 0 && frames < 120) {
+        EXPECT_FALSE(c->isStable);
+        director().stepFrame();
+        ++frames;
+        if (board()->getBoardState() != PieceState::Idle) {
+            EXPECT_EQ(layer.count("showMoreForm"), 0) << frames;
+        }
+    }
+    EXPECT_EQ(layer.count("showMoreForm"), 1);
+    EXPECT_GE(frames, BlastChain::framesFor(0.05 + 0.08));
+    for (int row = 0; row < 8; ++row) EXPECT_NE(board()->getCandy(row, 0), nullptr) << row;
+    EXPECT_EQ(board()->getCandy(8, 0), nullptr);
+}
+
+// A resolved group pauses the step for 0.2 s and raises the piece score by 5.
+TEST_F(LevelControllerTest, AResolvedGroupPausesPlayAndRaisesThePieceScore)
+{
+    LevelFileBuilder builder = restingLevel();
+    builder.board(0).cell(0, 1).elementId = 1;
+    builder.board(0).cell(0, 2).elementId = 1; // 1 1 1 along row 0
+    LevelController* c = start(builder);
+    ASSERT_TRUE(runUntilPlaying());
+    ASSERT_TRUE(c->isDelaying);
+    EXPECT_EQ(c->pieceScore(), 15);
+    EXPECT_FALSE(c->acceptsTouches());
+    int frames = 0;
+    while (c->isDelaying && frames < 60) {
+        director().stepFrame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, BlastChain::framesFor(0.2));
+    EXPECT_EQ(c->pieceScore(), 15);
+}
+
+TEST_F(LevelControllerTest, TheStartFillHasNoReadyLineAndRepeatsForASeed)
+{
+    const auto fill = [this](int colours, int16_t seed) {
+        LevelFileBuilder builder;
+        builder.colourCount(static_cast<int16_t>(colours)).seed(seed).addTarget(1, 5);
+        for (int16_t id = 1; id <= colours; ++id) builder.addDropWeight(id, 1);
+        for (int slot : {0, 4}) {
+            testsupport::LevelFileBoard& b = builder.addBoard(slot, static_cast<int16_t>(slot == 0 ? 1 : 0));
+            b.cell(4, 4).elementId = -1;
+            b.cell(5, 5).exists = 0;
+            b.cell(6, 6).elementId = 90; // a rock stays where it is
+        }
+        LevelController* c = start(builder);
+        std::string pictures;
+        for (int slot : {0, 4}) {
+            Board* b = board(slot);
+            EXPECT_FALSE(MatchRules::hasMatch(BoardSpriteView(*b))) << slot;
+            EXPECT_EQ(b->getCandy(4, 4), nullptr);
+            EXPECT_EQ(b->getCandy(5, 5), nullptr);
+            EXPECT_EQ(b->getCandy(6, 6)->type, 90);
+            // Pieces of the fills drawn again are gone from the list and the scene.
+            EXPECT_EQ(b->candies().size(), 79u);
+            EXPECT_EQ(b->getElementLayer()->getChildrenCount(), 79u);
+            pictures += picture(slot, 9, 9);
+        }
+        EXPECT_TRUE(c->startPieces.empty());
+        controller.reset();
+        return pictures;
+    };
+    // Six colours: whole fills are drawn until one has no line; three colours: the lines
+    // left after the last whole fill are broken piece by piece.
+    for (int colours : {6, 3}) {
+        SCOPED_TRACE(colours);
+        const std::string first = fill(colours, 42);
+        EXPECT_EQ(fill(colours, 42), first);
+        EXPECT_NE(fill(colours, 43), first);
     }
 }
 
