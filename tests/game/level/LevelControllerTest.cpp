@@ -24,8 +24,9 @@ using testsupport::LevelFileBuilder;
 
 constexpr float kFrame = 1.f / 60.f;
 
-// A board of 81 fixed pieces with no line anywhere and no spawn cells: nothing falls,
-// nothing matches, so every frame of play is an idle frame.
+// A board of 81 fixed pieces with no line anywhere, one possible move (the 5 at (0, 2) with
+// the 1 above it) and no spawn cells: nothing falls, nothing matches, nothing reshuffles,
+// so every frame of play is an idle frame.
 LevelFileBuilder restingBoards(const std::vector<int>& slots);
 LevelFileBuilder restingLevel(int moves = 20)
 {
@@ -46,6 +47,7 @@ LevelFileBuilder restingBoards(const std::vector<int>& slots)
                 board.cell(row, col).elementId = static_cast<int16_t>(1 + (row + 2 * col) % 5);
                 board.cell(row, col).flowDirection = FlowDirection::TowardsLowerRow;
             }
+        board.cell(0, 1).elementId = 1;
     }
     return builder;
 }
