@@ -53,6 +53,19 @@ LevelFileBuilder restingBoards(const std::vector<int>& slots)
     return builder;
 }
 
+// Two resting boards played in slots 2 and 4; the goal (a 6) stands only on the second,
+// and the first may hold a wooden block left to clear.
+LevelFileBuilder goalOnSecondBoard(bool leftoverBlock)
+{
+    LevelFileBuilder resting = restingBoards({2, 4});
+    LevelFileBuilder level;
+    level.colourCount(6).seed(3).moves(20).addDropWeight(1, 1).addTarget(6, 1);
+    for (int slot : {2, 4}) level.addBoard(slot) = resting.board(slot);
+    level.board(4).cell(8, 0).elementId = 6;
+    if (leftoverBlock) level.board(2).cell(8, 8).elementId = 10;
+    return level;
+}
+
 class LevelControllerTest : public testsupport::LevelControllerFixture {};
 
 TEST_F(LevelControllerTest, ALevelGivesTheGoalsMovesSeedAndFirstBoardOfThePlayOrder)
@@ -237,6 +250,28 @@ TEST_F(LevelControllerTest, TheStartTourShowsEveryBoardFromTheLastBackToTheFirst
             EXPECT_EQ(stops[2], LevelController::cameraPosition(4));
         }
         controller.reset();
+    }
+}
+
+// A controller closed in the middle of its tour, a pause or a board switch leaves nothing
+// behind that would call it.
+TEST_F(LevelControllerTest, ClosingTheLevelStopsItsTourPausesAndUpdate)
+{
+    for (int phase = 0; phase < 3; ++phase) {
+        SCOPED_TRACE(phase);
+        LevelController* c = start(goalOnSecondBoard(false));
+        ASSERT_NE(c, nullptr);
+        if (phase == 0) {
+            director().runFrames(10);
+        } else {
+            ASSERT_TRUE(runUntilPlaying());
+            ASSERT_TRUE(board(4)->isLocked()) << "the camera moves to the second board";
+        }
+        if (phase == 1) c->delay(0.2f);
+        director().stepFrame();
+        controller.reset();
+        EXPECT_EQ(gameLayer->getChildrenCount(), 0u);
+        director().runFrames(120);
     }
 }
 
@@ -524,12 +559,7 @@ TEST_F(LevelControllerTest, PlayMovesToTheNextBoardWhenTheCurrentOneHasNoTargets
     for (const bool leftoverBlock : {false, true}) {
         SCOPED_TRACE(leftoverBlock);
         layer.calls.clear();
-        LevelFileBuilder builder = restingBoards({2, 4});
-        LevelFileBuilder level;
-        level.colourCount(6).seed(3).moves(20).addDropWeight(1, 1).addTarget(6, 1);
-        for (int slot : {2, 4}) level.addBoard(slot) = builder.board(slot);
-        level.board(4).cell(8, 0).elementId = 6;
-        if (leftoverBlock) level.board(2).cell(8, 8).elementId = 10;
+        LevelFileBuilder level = goalOnSecondBoard(leftoverBlock);
         LevelController* c = start(level);
         ASSERT_TRUE(runUntilPlaying());
         Board* first = board(2);
