@@ -10,10 +10,14 @@
 #include "game/board/PieceState.h"
 
 #include "engine/action/CallFunc.h"
+#include "engine/scene/Scene.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Random.h"
 #include "game/data/RunDataManager.h"
 #include "qenCore/data/EditorDataManager.h"
+#include "qenCore/effect/SpineEffectRecords.h"
+#include "qenCore/effect/SpineParticleEffect.h"
+#include "tests/qenCore/animation/AniPlayerFixture.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/GameDataFile.h"
 #include "tests/support/PieceBoardFixture.h"
@@ -543,6 +547,117 @@ TEST_F(SpecialSoundTest, AColourBombWithoutATargetColourStillPlaysItsSound)
     run(framesFor(3.0));
     EXPECT_EQ(soundCount(soundOf(6)), 1);
     EXPECT_TRUE(left.empty());
+}
+
+// --- long combinations waiting for their animations ------------------------------------------
+
+// Skeletal effects whose only record is the hero's 0.5 s "attack" for the vertical line
+// special's death effect in colour 1.
+class HeroRecords : public SpineEffectRecords {
+public:
+    std::string getEffectGroupName(int) const override { return {}; }
+    NewEffect getNewEffect(int kind, int index) const override
+    {
+        return kind == 0 && index == 1 ? NewEffect{"hero", "attack", "", "", ""} : NewEffect{};
+    }
+};
+
+// A board in a running scene with the animation players' world: the hero skeleton, its
+// 0.5 s action "attack" as animation (1, 0), and effect data whose bomb-pair animations
+// (new effects of group 2) are that action.
+class LongCombinationTest : public testsupport::AniPlayerFixture {
+protected:
+    void SetUp() override
+    {
+        AniPlayerFixture::SetUp();
+        addHeroSide();
+        testsupport::GameDataFile file(21);
+        file.tables[20] = {"newEffect", {1, 2, 0, 0, 0, 0, 0}, {}};
+        for (int i = 0; i < 6; ++i)
+            file.tables[20].records.push_back({{}, {2, testsupport::GameDataFile::Cell(kHero, 0), "", "", "", "", ""}});
+        addResource("gamedata.bin", file.bytes());
+        ASSERT_TRUE(editor().initGameDataWithFile("gamedata.bin"));
+        qen::RunDataManager::getInstance().initDatas();
+        SpineParticleEffect::setRecords(&records);
+
+        engine::Scene* scene = director().getRunningScene();
+        if (!scene) {
+            scene = engine::Scene::create();
+            director().runWithScene(scene);
+        }
+        board = Board::create();
+        scene->addChild(board);
+        board->setLevelContext(&level);
+        level.boards.push_back(board);
+    }
+
+    void TearDown() override
+    {
+        SpineParticleEffect::setRecords(nullptr);
+        qen::RunDataManager::getInstance().clear();
+        AniPlayerFixture::TearDown();
+    }
+
+    // The pair at the two cells, every other cell a plain piece (no line anywhere); one frame.
+    void putPairOnFullBoard(CandyAndTargetID first, CellPos a, CandyAndTargetID second, CellPos b)
+    {
+        const BoardGrid grid = testsupport::fullBoardWithoutLines();
+        for (int r = 0; r < Board::kRows; ++r)
+            for (int c = 0; c < Board::kCols; ++c) {
+                const CellPos p{r, c};
+                const CandyAndTargetID id = p == a ? first : p == b ? second : grid.pieceAt(r, c);
+                if (!effects.elementByType(id)) effects.addElement(id);
+                board->createBoxSprite(id)->setPos(r, c);
+            }
+        director().stepFrame();
+    }
+
+    // Frames until the board is unlocked (at most `limit`).
+    int framesUntilUnlocked(int limit)
+    {
+        int n = 0;
+        while (board->isLocked() && n < limit) {
+            director().stepFrame();
+            ++n;
+        }
+        return n;
+    }
+
+    int piecesLeft() const { return static_cast<int>(board->candies().size()); }
+
+    HeroRecords records;
+    testsupport::FakePieceEffects effects;
+    testsupport::HeadlessLevelContext level;
+    Board* board = nullptr;
+};
+
+TEST_F(LongCombinationTest, LineAndBombHoldTheBoardWhileTheLinesEffectPlays)
+{
+    putPairOnFullBoard(51, {4, 4}, 71, {5, 4});
+    board->startCombination(6, board->getCandy(4, 4), board->getCandy(5, 4));
+    EXPECT_FALSE(level.updating);
+    const int held = framesUntilUnlocked(200);
+    // The effect plays its 0.5 s, then leaves its board; the lines come later.
+    EXPECT_GE(held, framesFor(0.5));
+    EXPECT_LT(held, framesFor(BlastAreas::kLineAndBombFirstWave));
+    EXPECT_TRUE(level.updating);
+    EXPECT_EQ(level.updateStarts, 1);
+    EXPECT_EQ(piecesLeft(), 79);
+}
+
+TEST_F(LongCombinationTest, TwoBombsWaitForTheirAnimationThenTakeFiveByFive)
+{
+    putPairOnFullBoard(72, {4, 4}, 74, {3, 4});
+    board->startCombination(7, board->getCandy(4, 4), board->getCandy(3, 4));
+    EXPECT_FALSE(level.updating);
+    const int held = framesUntilUnlocked(200);
+    EXPECT_GE(held, framesFor(0.5));
+    EXPECT_LT(held, 200);
+    // Nothing but the pair was taken before the animation ended; then the 5 x 5 square.
+    EXPECT_EQ(piecesLeft(), 79);
+    director().runFrames(framesFor(1.0));
+    EXPECT_EQ(piecesLeft(), 81 - 25);
+    EXPECT_TRUE(level.updating);
 }
 
 } // namespace
