@@ -22,6 +22,7 @@
 #include "tests/support/GameDataFile.h"
 #include "tests/support/PieceBoardFixture.h"
 #include "tests/support/ResourceFolder.h"
+#include "tests/support/SkeletonWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -658,6 +659,38 @@ TEST_F(LongCombinationTest, TwoBombsWaitForTheirAnimationThenTakeFiveByFive)
     director().runFrames(framesFor(1.0));
     EXPECT_EQ(piecesLeft(), 81 - 25);
     EXPECT_TRUE(level.updating);
+}
+
+// The colour bomb's skeleton plays 3 s, longer than its sweep: a piece still standing after
+// its ray (its one-hit cover took the hit) stays above the layers until the skeleton has gone.
+TEST_F(LongCombinationTest, ColourBombTargetsGoBackToTheirLayerWhenItsSkeletonHasGone)
+{
+    testsupport::SkeletonWriter sweep;
+    sweep.bone("root", "", 0.f, 0.f).bone(SpecialItemLogic::kColorBombBone, "root", 0.f, 0.f);
+    testsupport::SkeletonWriter::Key start;
+    testsupport::SkeletonWriter::Key end;
+    end.time = 3.f;
+    end.a = 90.f;
+    testsupport::SkeletonWriter::AnimationDesc turn;
+    turn.name = SpecialItemLogic::kColorBombSkeleton;
+    turn.timelines.push_back({"root", "rotate", {start, end}});
+    sweep.animation(turn);
+    addResource("EFFECT/5xiao.json", sweep.json());
+    addResource("EFFECT/5xiao.atlas", testsupport::atlasText("hero.png", 16, 16, {{"body", 0, 0, 8, 16, false}}));
+    putPairOnFullBoard(80, {4, 4}, 2, {4, 5});
+    BoxSprite* covered = board->getCandy(1, 0);
+    ASSERT_EQ(covered->type, 2);
+    effects.addElement(CandyId::MaskCover);
+    board->createTopSprite(CandyId::MaskCover)->setPos(1, 0);
+    board->getCellInfo(1, 0)->topId = CandyId::MaskCover;
+
+    board->startCombination(3, board->getCandy(4, 4), board->getCandy(4, 5));
+    director().runFrames(framesFor(2.1) + 2);
+    EXPECT_EQ(board->getCandy(1, 0), covered);
+    EXPECT_EQ(covered->state, PieceState::Idle);
+    EXPECT_EQ(covered->getParent(), board);
+    ASSERT_TRUE(director().runUntil([&] { return covered->getParent() != board; }, framesFor(2.0)));
+    EXPECT_EQ(covered->getParent(), board->getElementLayer());
 }
 
 } // namespace
