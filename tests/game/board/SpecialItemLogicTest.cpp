@@ -71,15 +71,16 @@ protected:
         engine::Random::seed(11);
     }
 
-    // Every plain cell of the picture-free full board (no line anywhere), then `extra` on top.
+    // A plain piece on every cell (no line anywhere) but where `extra` puts a piece; the
+    // floors and covers of `extra` go under and over the pieces.
     void putFullBoard(const std::vector<std::tuple<CandyAndTargetID, int, int>>& extra = {})
     {
         const BoardGrid grid = testsupport::fullBoardWithoutLines();
         for (int r = 0; r < Board::kRows; ++r)
             for (int c = 0; c < Board::kCols; ++c) {
                 const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const auto& e) {
-                    return std::get<1>(e) == r && std::get<2>(e) == c && !CandyId::isBoxCover(std::get<0>(e))
-                        && std::get<0>(e) != CandyId::ChargeCover && std::get<0>(e) != CandyId::Ice;
+                    return std::get<1>(e) == r && std::get<2>(e) == c
+                        && CandyId::layerOf(std::get<0>(e)) == CandyLayer::Element;
                 });
                 if (!replaced) put(grid.pieceAt(r, c), r, c);
             }
@@ -210,6 +211,32 @@ TEST_F(SpecialItemLogicTest, ALinePassesAColourBombHittingOnlyTheFloorUnderIt)
     // The rest of the row is gone, the colour bomb did not go off.
     for (int c = 2; c < Board::kCols; ++c) EXPECT_TRUE(cellsLeft().count({3, c})) << c;
     EXPECT_EQ(cellsLeft().size(), 8u);
+}
+
+// A line lays golden floor on the cells it takes after it has crossed golden floor (never
+// on a conveyor); a bomb only looks at its own cell, and then lays it on its whole square.
+TEST_F(SpecialItemLogicTest, BlastsLayGoldenFloorOnceItIsUnderWay)
+{
+    putFullBoard({{61, 2, 4}, {CandyId::GoldenFloor, 2, 6}, {71, 6, 1}, {CandyId::GoldenFloor, 6, 1}});
+    board->getCellInfo(2, 8)->bottomId = 290;
+    startInActionPass([this] {
+        board->deleteBoxSprite(board->getCandy(2, 4), -1, true);
+        board->deleteBoxSprite(board->getCandy(6, 1), -1, true);
+    });
+    run(60);
+
+    std::set<std::pair<int, int>> golden;
+    for (int r = 0; r < Board::kRows; ++r)
+        for (int c = 0; c < Board::kCols; ++c)
+            if (CandyId::isGoldenFloor(board->getCellInfo(r, c)->bottomId)) golden.insert({r, c});
+    std::set<std::pair<int, int>> expected{{2, 6}, {2, 7}};
+    for (int r = 5; r <= 7; ++r)
+        for (int c = 0; c <= 2; ++c) expected.insert({r, c});
+    EXPECT_EQ(golden, expected);
+    EXPECT_EQ(board->getCellInfo(2, 8)->bottomId, 290);
+    // The pieces that left over golden floor due laid the real floor.
+    EXPECT_EQ(board->getCellInfo(2, 7)->bottomId, CandyId::GoldenFloor);
+    EXPECT_NE(board->getBottom(5, 0), nullptr);
 }
 
 TEST_F(SpecialItemLogicTest, AColourBombWithAPlainPieceTakesItsColourTogetherExceptUnderCovers)
