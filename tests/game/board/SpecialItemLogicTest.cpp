@@ -327,8 +327,15 @@ TEST_F(SpecialItemLogicTest, ABombInTheBottomRowTakesOnlyCellsOnTheBoard)
 {
     putFullBoard({{71, 0, 4}});
     startInActionPass([this] { board->deleteBoxSprite(board->getCandy(0, 4), -1, true); });
-    run(60);
+    run(framesFor(BlastChain::kTriggerDelay));
     const std::set<std::pair<int, int>> block{{0, 3}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}};
+    // The square's cells flash as the bomb goes off.
+    std::set<std::pair<int, int>> flashing;
+    for (int r = 0; r < Board::kRows; ++r)
+        for (int c = 0; c < Board::kCols; ++c)
+            if (board->getBgEffectFlag(r, c)) flashing.insert({r, c});
+    EXPECT_EQ(flashing, block);
+    run(60);
     EXPECT_EQ(cellsLeft(), block);
 }
 
