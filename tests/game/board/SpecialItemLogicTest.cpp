@@ -6,6 +6,7 @@
 #include "game/board/BoardGrid.h"
 #include "game/board/BoardSpriteView.h"
 #include "game/board/BoxSprite.h"
+#include "game/board/Level.h"
 #include "game/board/PieceKinds.h"
 #include "game/board/PieceState.h"
 
@@ -307,6 +308,27 @@ TEST_F(SpecialItemLogicTest, AColourBombWithALineTurnsItsColourIntoLinesThatGoOf
     EXPECT_EQ(frames.back(), framesFor(1.8 + 1.0 / 4 + 0.15));
     // The lines took the plain piece of another colour at (5, 5) or left it: it is not a target.
     EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const Left& l) { return l.score == 50; }), 4);
+}
+
+// A colour bomb going off by itself (removed with the trigger) clears a random normal colour
+// of the level, each piece with 50 points 2.1 s after it started.
+TEST_F(SpecialItemLogicTest, AColourBombGoingOffByItselfClearsTheLevelsRandomColour)
+{
+    Level levelData;
+    levelData.dropPool = {0, 4, 0};
+    board->setLevelData(&levelData);
+    putFullBoard({{80, 4, 4}});
+    BoardGrid reference = grid();
+    const BlastChain::Result expected =
+        BlastChain::setOff(reference, {4, 4}, level.piecePoints, -1, [] { return CandyAndTargetID{4}; });
+
+    startInActionPass([this] { board->deleteBoxSprite(board->getCandy(4, 4), -1, true); });
+    run(expected.frames + 30);
+    EXPECT_EQ(leftSorted(), referenceOf(expected));
+    EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const Left& l) { return l.id == 4; }),
+              static_cast<long>(left.size()) - 1);
+    EXPECT_GT(left.size(), 10u);
+    board->setLevelData(nullptr);
 }
 
 TEST_F(SpecialItemLogicTest, AColourBombWithoutATargetColourClearsNothing)
