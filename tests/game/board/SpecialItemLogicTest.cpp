@@ -306,7 +306,8 @@ TEST_F(SpecialItemLogicTest, AColourBombWithALineTurnsItsColourIntoLinesThatGoOf
     }
     for (std::size_t j = 0; j + 1 < frames.size(); ++j) EXPECT_EQ(frames[j] - frames[j + 1], 9) << j;
     EXPECT_EQ(frames.back(), framesFor(1.8 + 1.0 / 4 + 0.15));
-    // The lines took the plain piece of another colour at (5, 5) or left it: it is not a target.
+    // Only the four targets credit the colour bomb's points; the plain piece of another
+    // colour at (5, 5) is no target (a line may take it with the piece score).
     EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const Left& l) { return l.score == 50; }), 4);
 }
 
