@@ -46,14 +46,13 @@ enum EffectRecord : int {
 constexpr int kBombPairNewEffectGroup = 2;
 constexpr float kHitAnimationOffset = 50.f;
 
-
 const qen::Effect* effectRecord(int type)
 {
     const auto* data = qen::RunDataManager::getInstance().getRunData<qen::RDEffectData>();
     return data ? data->getEffectByType(type) : nullptr;
 }
 
-// An effect record's sound (its first text after the animation) and particle group.
+// An effect record's sound (text field 2), particle group (text field 3) and animation.
 std::string soundOf(int type)
 {
     const qen::Effect* e = effectRecord(type);
@@ -463,6 +462,7 @@ void Board::startCombination(int code, BoxSprite* first, BoxSprite* second)
     case 5:
         PlayEffectLogic::showAnimatonEffect(this, animationOf(kLineAndLine), centreOf(a.row, a.col),
                                             SpecialItemLogic::kEffectDepth, false);
+        // The horizontal line in the first piece's colour index, the vertical in the second's.
         SpecialItemLogic::doLineAndLineLogicWithEffect(this, a.row, a.col, CandyId::horizontalLineOf(firstColor + 1),
                                                        CandyId::verticalLineOf(secondColor + 1));
         playEffectSound(kLineAndLine);

@@ -6,18 +6,24 @@
 #include "game/board/BoardGrid.h"
 #include "game/board/BoardSpriteView.h"
 #include "game/board/BoxSprite.h"
+#include "game/board/Level.h"
 #include "game/board/PieceKinds.h"
 #include "game/board/PieceState.h"
 
 #include "engine/action/CallFunc.h"
+#include "engine/scene/Scene.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Random.h"
 #include "game/data/RunDataManager.h"
 #include "qenCore/data/EditorDataManager.h"
+#include "qenCore/effect/SpineEffectRecords.h"
+#include "qenCore/effect/SpineParticleEffect.h"
+#include "tests/qenCore/animation/AniPlayerFixture.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/GameDataFile.h"
 #include "tests/support/PieceBoardFixture.h"
 #include "tests/support/ResourceFolder.h"
+#include "tests/support/SkeletonWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +72,16 @@ protected:
         engine::Random::seed(11);
     }
 
-    // Every plain cell of the picture-free full board (no line anywhere), then `extra` on top.
+    // A plain piece on every cell (no line anywhere) but where `extra` puts a piece; the
+    // floors and covers of `extra` go under and over the pieces.
     void putFullBoard(const std::vector<std::tuple<CandyAndTargetID, int, int>>& extra = {})
     {
         const BoardGrid grid = testsupport::fullBoardWithoutLines();
         for (int r = 0; r < Board::kRows; ++r)
             for (int c = 0; c < Board::kCols; ++c) {
                 const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const auto& e) {
-                    return std::get<1>(e) == r && std::get<2>(e) == c && !CandyId::isBoxCover(std::get<0>(e))
-                        && std::get<0>(e) != CandyId::ChargeCover && std::get<0>(e) != CandyId::Ice;
+                    return std::get<1>(e) == r && std::get<2>(e) == c
+                        && CandyId::layerOf(std::get<0>(e)) == CandyLayer::Element;
                 });
                 if (!replaced) put(grid.pieceAt(r, c), r, c);
             }
@@ -207,6 +214,32 @@ TEST_F(SpecialItemLogicTest, ALinePassesAColourBombHittingOnlyTheFloorUnderIt)
     EXPECT_EQ(cellsLeft().size(), 8u);
 }
 
+// A line lays golden floor on the cells it takes after it has crossed golden floor (never
+// on a conveyor); a bomb only looks at its own cell, and then lays it on its whole square.
+TEST_F(SpecialItemLogicTest, BlastsLayGoldenFloorOnceItIsUnderWay)
+{
+    putFullBoard({{61, 2, 4}, {CandyId::GoldenFloor, 2, 6}, {71, 6, 1}, {CandyId::GoldenFloor, 6, 1}});
+    board->getCellInfo(2, 8)->bottomId = 290;
+    startInActionPass([this] {
+        board->deleteBoxSprite(board->getCandy(2, 4), -1, true);
+        board->deleteBoxSprite(board->getCandy(6, 1), -1, true);
+    });
+    run(60);
+
+    std::set<std::pair<int, int>> golden;
+    for (int r = 0; r < Board::kRows; ++r)
+        for (int c = 0; c < Board::kCols; ++c)
+            if (CandyId::isGoldenFloor(board->getCellInfo(r, c)->bottomId)) golden.insert({r, c});
+    std::set<std::pair<int, int>> expected{{2, 6}, {2, 7}};
+    for (int r = 5; r <= 7; ++r)
+        for (int c = 0; c <= 2; ++c) expected.insert({r, c});
+    EXPECT_EQ(golden, expected);
+    EXPECT_EQ(board->getCellInfo(2, 8)->bottomId, 290);
+    // The pieces that left over golden floor due laid the real floor.
+    EXPECT_EQ(board->getCellInfo(2, 7)->bottomId, CandyId::GoldenFloor);
+    EXPECT_NE(board->getBottom(5, 0), nullptr);
+}
+
 TEST_F(SpecialItemLogicTest, AColourBombWithAPlainPieceTakesItsColourTogetherExceptUnderCovers)
 {
     // Colour 2 (id 2) is everywhere 1 + (row + 2 col) mod 5 == 2; two of them are covered.
@@ -273,8 +306,30 @@ TEST_F(SpecialItemLogicTest, AColourBombWithALineTurnsItsColourIntoLinesThatGoOf
     }
     for (std::size_t j = 0; j + 1 < frames.size(); ++j) EXPECT_EQ(frames[j] - frames[j + 1], 9) << j;
     EXPECT_EQ(frames.back(), framesFor(1.8 + 1.0 / 4 + 0.15));
-    // The lines took the plain piece of another colour at (5, 5) or left it: it is not a target.
+    // Only the four targets credit the colour bomb's points; the plain piece of another
+    // colour at (5, 5) is no target (a line may take it with the piece score).
     EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const Left& l) { return l.score == 50; }), 4);
+}
+
+// A colour bomb going off by itself (removed with the trigger) clears a random normal colour
+// of the level, each piece with 50 points 2.1 s after it started.
+TEST_F(SpecialItemLogicTest, AColourBombGoingOffByItselfClearsTheLevelsRandomColour)
+{
+    Level levelData;
+    levelData.dropPool = {0, 4, 0};
+    board->setLevelData(&levelData);
+    putFullBoard({{80, 4, 4}});
+    BoardGrid reference = grid();
+    const BlastChain::Result expected =
+        BlastChain::setOff(reference, {4, 4}, level.piecePoints, -1, [] { return CandyAndTargetID{4}; });
+
+    startInActionPass([this] { board->deleteBoxSprite(board->getCandy(4, 4), -1, true); });
+    run(expected.frames + 30);
+    EXPECT_EQ(leftSorted(), referenceOf(expected));
+    EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const Left& l) { return l.id == 4; }),
+              static_cast<long>(left.size()) - 1);
+    EXPECT_GT(left.size(), 10u);
+    board->setLevelData(nullptr);
 }
 
 TEST_F(SpecialItemLogicTest, AColourBombWithoutATargetColourClearsNothing)
@@ -295,8 +350,15 @@ TEST_F(SpecialItemLogicTest, ABombInTheBottomRowTakesOnlyCellsOnTheBoard)
 {
     putFullBoard({{71, 0, 4}});
     startInActionPass([this] { board->deleteBoxSprite(board->getCandy(0, 4), -1, true); });
-    run(60);
+    run(framesFor(BlastChain::kTriggerDelay));
     const std::set<std::pair<int, int>> block{{0, 3}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}};
+    // The square's cells flash as the bomb goes off.
+    std::set<std::pair<int, int>> flashing;
+    for (int r = 0; r < Board::kRows; ++r)
+        for (int c = 0; c < Board::kCols; ++c)
+            if (board->getBgEffectFlag(r, c)) flashing.insert({r, c});
+    EXPECT_EQ(flashing, block);
+    run(60);
     EXPECT_EQ(cellsLeft(), block);
 }
 
@@ -543,6 +605,149 @@ TEST_F(SpecialSoundTest, AColourBombWithoutATargetColourStillPlaysItsSound)
     run(framesFor(3.0));
     EXPECT_EQ(soundCount(soundOf(6)), 1);
     EXPECT_TRUE(left.empty());
+}
+
+// --- long combinations waiting for their animations ------------------------------------------
+
+// Skeletal effects whose only record is the hero's 0.5 s "attack" for the vertical line
+// special's death effect in colour 1.
+class HeroRecords : public SpineEffectRecords {
+public:
+    std::string getEffectGroupName(int) const override { return {}; }
+    NewEffect getNewEffect(int kind, int index) const override
+    {
+        return kind == 0 && index == 1 ? NewEffect{"hero", "attack", "", "", ""} : NewEffect{};
+    }
+};
+
+// A board in a running scene with the animation players' world: the hero skeleton, its
+// 0.5 s action "attack" as animation (1, 0), and effect data whose bomb-pair animations
+// (new effects of group 2) are that action.
+class LongCombinationTest : public testsupport::AniPlayerFixture {
+protected:
+    void SetUp() override
+    {
+        AniPlayerFixture::SetUp();
+        addHeroSide();
+        testsupport::GameDataFile file(21);
+        file.tables[20] = {"newEffect", {1, 2, 0, 0, 0, 0, 0}, {}};
+        for (int i = 0; i < 6; ++i)
+            file.tables[20].records.push_back({{}, {2, testsupport::GameDataFile::Cell(kHero, 0), "", "", "", "", ""}});
+        addResource("gamedata.bin", file.bytes());
+        ASSERT_TRUE(editor().initGameDataWithFile("gamedata.bin"));
+        qen::RunDataManager::getInstance().initDatas();
+        SpineParticleEffect::setRecords(&records);
+
+        engine::Scene* scene = director().getRunningScene();
+        if (!scene) {
+            scene = engine::Scene::create();
+            director().runWithScene(scene);
+        }
+        board = Board::create();
+        scene->addChild(board);
+        board->setLevelContext(&level);
+        level.boards.push_back(board);
+    }
+
+    void TearDown() override
+    {
+        SpineParticleEffect::setRecords(nullptr);
+        qen::RunDataManager::getInstance().clear();
+        AniPlayerFixture::TearDown();
+    }
+
+    // The pair at the two cells, every other cell a plain piece (no line anywhere); one frame.
+    void putPairOnFullBoard(CandyAndTargetID first, CellPos a, CandyAndTargetID second, CellPos b)
+    {
+        const BoardGrid grid = testsupport::fullBoardWithoutLines();
+        for (int r = 0; r < Board::kRows; ++r)
+            for (int c = 0; c < Board::kCols; ++c) {
+                const CellPos p{r, c};
+                const CandyAndTargetID id = p == a ? first : p == b ? second : grid.pieceAt(r, c);
+                if (!effects.elementByType(id)) effects.addElement(id);
+                board->createBoxSprite(id)->setPos(r, c);
+            }
+        director().stepFrame();
+    }
+
+    // Frames until the board is unlocked (at most `limit`).
+    int framesUntilUnlocked(int limit)
+    {
+        int n = 0;
+        while (board->isLocked() && n < limit) {
+            director().stepFrame();
+            ++n;
+        }
+        return n;
+    }
+
+    int piecesLeft() const { return static_cast<int>(board->candies().size()); }
+
+    HeroRecords records;
+    testsupport::FakePieceEffects effects;
+    testsupport::HeadlessLevelContext level;
+    Board* board = nullptr;
+};
+
+TEST_F(LongCombinationTest, LineAndBombHoldTheBoardWhileTheLinesEffectPlays)
+{
+    putPairOnFullBoard(51, {4, 4}, 71, {5, 4});
+    board->startCombination(6, board->getCandy(4, 4), board->getCandy(5, 4));
+    EXPECT_FALSE(level.updating);
+    const int held = framesUntilUnlocked(200);
+    // The effect plays its 0.5 s, then leaves its board; the lines come later.
+    EXPECT_GE(held, framesFor(0.5));
+    EXPECT_LT(held, framesFor(BlastAreas::kLineAndBombFirstWave));
+    EXPECT_TRUE(level.updating);
+    EXPECT_EQ(level.updateStarts, 1);
+    EXPECT_EQ(piecesLeft(), 79);
+}
+
+TEST_F(LongCombinationTest, TwoBombsWaitForTheirAnimationThenTakeFiveByFive)
+{
+    putPairOnFullBoard(72, {4, 4}, 74, {3, 4});
+    board->startCombination(7, board->getCandy(4, 4), board->getCandy(3, 4));
+    EXPECT_FALSE(level.updating);
+    const int held = framesUntilUnlocked(200);
+    EXPECT_GE(held, framesFor(0.5));
+    EXPECT_LT(held, 200);
+    // Nothing but the pair was taken before the animation ended; then the 5 x 5 square.
+    EXPECT_EQ(piecesLeft(), 79);
+    director().runFrames(framesFor(1.0));
+    EXPECT_EQ(piecesLeft(), 81 - 25);
+    EXPECT_TRUE(level.updating);
+}
+
+// The colour bomb's skeleton plays 3 s, longer than its sweep: a piece still standing after
+// its ray (its one-hit cover took the hit) stays above the layers until the skeleton has gone.
+TEST_F(LongCombinationTest, ColourBombTargetsGoBackToTheirLayerWhenItsSkeletonHasGone)
+{
+    testsupport::SkeletonWriter sweep;
+    sweep.bone("root", "", 0.f, 0.f).bone(SpecialItemLogic::kColorBombBone, "root", 0.f, 0.f);
+    testsupport::SkeletonWriter::Key start;
+    testsupport::SkeletonWriter::Key end;
+    end.time = 3.f;
+    end.a = 90.f;
+    testsupport::SkeletonWriter::AnimationDesc turn;
+    turn.name = SpecialItemLogic::kColorBombSkeleton;
+    turn.timelines.push_back({"root", "rotate", {start, end}});
+    sweep.animation(turn);
+    addResource("EFFECT/5xiao.json", sweep.json());
+    addResource("EFFECT/5xiao.atlas", testsupport::atlasText("hero.png", 16, 16, {{"body", 0, 0, 8, 16, false}}));
+    putPairOnFullBoard(80, {4, 4}, 2, {4, 5});
+    BoxSprite* covered = board->getCandy(1, 0);
+    ASSERT_EQ(covered->type, 2);
+    effects.addElement(CandyId::MaskCover);
+    board->createTopSprite(CandyId::MaskCover)->setPos(1, 0);
+    board->getCellInfo(1, 0)->topId = CandyId::MaskCover;
+
+    board->startCombination(3, board->getCandy(4, 4), board->getCandy(4, 5));
+    director().runFrames(framesFor(2.1) + 2);
+    EXPECT_EQ(board->getCandy(1, 0), covered);
+    EXPECT_EQ(covered->state, PieceState::Idle);
+    EXPECT_EQ(covered->getParent(), board);
+    ASSERT_TRUE(director().runUntil([&] { return covered->getParent() != board; }, framesFor(2.0)));
+    EXPECT_EQ(covered->getParent(), board->getElementLayer());
 }
 
 } // namespace
