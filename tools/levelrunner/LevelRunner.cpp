@@ -46,10 +46,15 @@ const char* resultName(const std::string& form)
     return "failed";
 }
 
-// Nothing on the board is busy: every piece idle and no destroyed piece waiting.
+// Nothing on the board is busy: every piece idle, no destroyed piece waiting and no piece
+// still bouncing from its landing (a swap started during the bounce would leave the piece
+// off its cell, so a run waits for the bounces as a player's eye does).
 bool boardAtRest(const Board& board)
 {
-    return board.getBoardState() == 0 && board.delayBoxSprites().empty();
+    if (board.getBoardState() != 0 || !board.delayBoxSprites().empty()) return false;
+    for (const auto& piece : board.candies())
+        if (piece->getNumberOfRunningActionsByTag(BoxSprite::kBounceTag) > 0) return false;
+    return true;
 }
 
 bool allBoardsAtRest(const Level& level)
