@@ -145,16 +145,14 @@ BoxSprite* Board::changeColorSprite(BoxSprite* piece, CandyAndTargetID id)
 
 BoxSprite* Board::replacePiece(BoxSprite* old, CandyAndTargetID id)
 {
-    const int row = old->row;
-    const int col = old->col;
-    {
-        engine::RefPtr<BoxSprite> keep(old);
-        moveToDelayBoxSpriteList(old);
-        removeFromeDelayBoxSpriteList(old);
-        old->removeFromParent();
-    }
+    // A kind that cannot be made (no element record) leaves the old piece where it is.
     BoxSprite* made = createBoxSprite(id);
-    if (made) made->setPos(row, col);
+    if (!made) return nullptr;
+    made->setPos(old->row, old->col);
+    engine::RefPtr<BoxSprite> keep(old);
+    moveToDelayBoxSpriteList(old);
+    removeFromeDelayBoxSpriteList(old);
+    old->removeFromParent();
     return made;
 }
 
@@ -296,13 +294,18 @@ bool Board::isLockByButterfly(int row, int col) const { return _butterflyLocks.i
 
 // ----- between moves ---------------------------------------------------------------------
 
+// The move searches try every pair, each many look-ups: on a plain copy of the board
+// they run about four times faster than asking the piece lists (bench/board_moves.cpp).
 bool Board::isNoMatch()
 {
-    return ReshuffleRules::isNoMatch(BoardSpriteView(*this), _level && _level->isLevelOver());
+    // The board's busy test counts floors and covers on the move too.
+    if (getBoardState() != PieceState::Idle) return false;
+    return ReshuffleRules::isNoMatch(BoardGrid::copyOf(BoardSpriteView(*this)), _level && _level->isLevelOver());
 }
 
 void Board::processNoMatch()
 {
+    if (getBoardState() != PieceState::Idle) return;
     const ReshuffleRules::ReshufflePlan plan = ReshuffleRules::processNoMatch(BoardSpriteView(*this), cellsOf(_candies));
     if (!plan.ran) return;
 
@@ -342,7 +345,7 @@ void Board::delayShuffle()
 void Board::showHint()
 {
     const std::optional<ReshuffleRules::Hint> hint =
-        ReshuffleRules::showHint(BoardSpriteView(*this), _level ? _level->teachIndex() : -1);
+        ReshuffleRules::showHint(BoardGrid::copyOf(BoardSpriteView(*this)), _level ? _level->teachIndex() : -1);
     if (!hint) return;
     playSound(ReshuffleRules::kHintSound);
     for (const auto& piece : piecesAt(*this, hint->pulsing)) pulse(piece.get());

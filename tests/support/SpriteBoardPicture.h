@@ -11,14 +11,13 @@
 
 namespace testsupport {
 
-// Puts the pieces of a picture (as boardFromPicture reads it: last line row 0,
+// Puts the pieces of a board grid, or of a picture (as boardFromPicture reads it: last line row 0,
 // "piece[/floor[/cover]]" ids, "#" for a hole) on a sprite board through the board's own
 // factories, so each id gets the class of its kind, and writes the cell fields as the
 // board's set-up does. Every id gets an element record in `effects` first. A floor id
 // without a sprite (131, golden floor due) only sets the cell's bottomId.
-inline void putPicture(Board& board, FakePieceEffects& effects, const std::vector<std::string>& lines)
+inline void putPicture(Board& board, FakePieceEffects& effects, const BoardGrid& grid)
 {
-    const BoardGrid grid = boardFromPicture(lines);
     const auto make = [&](BoxSprite* (Board::*factory)(CandyAndTargetID), CandyAndTargetID id, int row, int col) {
         if (!id) return;
         if (!effects.elementByType(id)) effects.addElement(id);
@@ -41,21 +40,9 @@ inline void putPicture(Board& board, FakePieceEffects& effects, const std::vecto
         }
 }
 
-// The ids of the board's element pieces as a picture line per row, row 8 first, "." for
-// an empty cell: what a test compares after the board has played.
-inline std::vector<std::string> piecesPicture(const Board& board)
+inline void putPicture(Board& board, FakePieceEffects& effects, const std::vector<std::string>& lines)
 {
-    std::vector<std::string> lines;
-    for (int row = Board::kRows - 1; row >= 0; --row) {
-        std::string line;
-        for (int col = 0; col < Board::kCols; ++col) {
-            const BoxSprite* piece = board.getCandy(row, col);
-            if (col) line += ' ';
-            line += piece ? std::to_string(piece->type) : ".";
-        }
-        lines.push_back(line);
-    }
-    return lines;
+    putPicture(board, effects, boardFromPicture(lines));
 }
 
 // Sets a sprite board up from a small picture in the format of boardFromPicture (the last
@@ -85,6 +72,38 @@ inline void setUpBoardFromPicture(Board& board, ILevelContext* level, FakePieceE
         }
     }
     board.initBoard(level);
+}
+
+// Rows 0 to height - 1 and columns 0 to width - 1 of a board in the picture format above,
+// the highest row first: "piece", "piece/floor" or "piece/floor/cover" as far as needed
+// ("0/40" an empty cell on ice), "." for an empty cell, "#" for a hole.
+inline std::vector<std::string> pictureOf(const IBoardView& board, int height, int width)
+{
+    std::vector<std::string> lines;
+    for (int row = height - 1; row >= 0; --row) {
+        std::string line;
+        for (int col = 0; col < width; ++col) {
+            if (col > 0) line += ' ';
+            const CellInfo* cell = board.cellAt(row, col);
+            if (!cell || cell->isHole) {
+                line += '#';
+                continue;
+            }
+            const CandyAndTargetID piece = board.pieceAt(row, col);
+            const CandyAndTargetID floor = board.floorAt(row, col);
+            const CandyAndTargetID cover = board.coverAt(row, col);
+            if (piece == 0 && floor == 0 && cover == 0)
+                line += '.';
+            else if (floor == 0 && cover == 0)
+                line += std::to_string(piece);
+            else if (cover == 0)
+                line += std::to_string(piece) + "/" + std::to_string(floor);
+            else
+                line += std::to_string(piece) + "/" + std::to_string(floor) + "/" + std::to_string(cover);
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 } // namespace testsupport

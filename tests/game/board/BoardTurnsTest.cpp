@@ -1,39 +1,38 @@
 #include "game/board/Board.h"
 
+#include "game/board/BlastChain.h"
 #include "game/board/BoardGrid.h"
 #include "game/board/BoardSpriteView.h"
 #include "game/board/BoxSprite.h"
+#include "game/board/Level.h"
 #include "game/board/MatchRules.h"
 #include "game/board/PieceKinds.h"
 #include "game/board/TurnEndRules.h"
 
 #include "engine/platform/Random.h"
-#include "tests/support/PieceBoardFixture.h"
-#include "tests/support/SpriteBoardPicture.h"
+#include "tests/support/SpriteBoardFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
 
 namespace {
 
-using testsupport::PieceBoardFixture;
-using testsupport::piecesPicture;
-using testsupport::putPicture;
+using testsupport::SpriteBoardFixture;
 using Picture = std::vector<std::string>;
 
-class BoardTurnsTest : public PieceBoardFixture {
+class BoardTurnsTest : public SpriteBoardFixture {
 protected:
     void SetUp() override
     {
-        PieceBoardFixture::SetUp();
+        SpriteBoardFixture::SetUp();
         engine::Random::seed(11);
+        for (CandyAndTargetID id = 190; id <= 195; ++id) effects.addElement(id);
     }
-
-    void put(const Picture& picture) { testsupport::putPicture(*board, effects, picture); }
 
     // A second board of the level, in slot 1, in the running scene.
     Board* secondBoard()
@@ -45,16 +44,247 @@ protected:
         return other;
     }
 
-    void frames(int n)
+    CandyAndTargetID pieceAt(int row, int col) const
     {
-        for (int i = 0; i < n; ++i) director().stepFrame();
+        const BoxSprite* piece = board->getCandy(row, col);
+        return piece ? piece->type : 0;
     }
-
-    int soundCount(const std::string& sound) const
+    CandyAndTargetID floorAt(int row, int col) const
     {
-        return static_cast<int>(std::count(effects.sounds.begin(), effects.sounds.end(), sound));
+        const BoxSprite* floor = board->getBottom(row, col);
+        return floor ? floor->type : 0;
+    }
+    int countPieces(CandyAndTargetID id) const
+    {
+        int n = 0;
+        for (const auto& piece : board->candies()) n += piece->type == id;
+        return n;
     }
 };
+
+// ----- turn end --------------------------------------------------------------------------
+
+TEST_F(BoardTurnsTest, TurnEndRunsItsStepsInOrderUnlessTheMoveBrokeRockOrIce)
+{
+    struct Row {
+        const char* name;
+        bool pending, rockBroken, iceBroken;
+        bool infected, iceBesideFirstIce, iceAboveSecondIce, ballRecoloured;
+    };
+    const Row rows[] = {
+        // The infection takes the first ice's only neighbour before ice spreads, so the
+        // second ice spreads instead; the rock does not grow while a piece can be infected.
+        {"all steps", true, false, false, true, false, true, true},
+        {"rock broken", true, true, false, false, true, false, true},
+        {"ice broken", true, false, true, true, false, false, true},
+        {"both broken", true, true, true, false, false, false, true},
+        {"no swap since the last turn end", false, false, false, false, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        freshBoard();
+        BoardGrid grid;
+        grid.setPiece(0, 0, 1);
+        grid.setFloor(0, 0, CandyId::Ice);
+        grid.setPiece(0, 1, 2); // the infection's only victim, and the first ice's only neighbour
+        grid.setPiece(0, 2, CandyId::InfectionSource);
+        grid.setPiece(4, 0, 3);
+        grid.setFloor(4, 0, CandyId::Ice);
+        grid.setPiece(5, 0, 4);
+        grid.setPiece(6, 6, CandyId::Rock);
+        grid.setPiece(7, 6, 5);
+        grid.setPiece(2, 5, 190);
+        put(grid);
+        const BoxSprite* ball = board->getCandy(2, 5);
+        board->setTurnEndPending(row.pending);
+        board->rockBroken = row.rockBroken;
+        board->iceBroken = row.iceBroken;
+
+        board->doSpecilBoxSpriteLogic();
+
+        EXPECT_EQ(pieceAt(0, 1), row.infected ? CandyId::Rock : 2);
+        EXPECT_EQ(pieceAt(7, 6), 5) << "rocks never grow while a piece can be infected";
+        EXPECT_EQ(floorAt(0, 1), row.iceBesideFirstIce ? CandyId::Ice : 0);
+        EXPECT_EQ(floorAt(5, 0), row.iceAboveSecondIce ? CandyId::Ice : 0);
+        EXPECT_EQ(board->getCellInfo(5, 0)->bottomId, row.iceAboveSecondIce ? CandyId::Ice : 0);
+        EXPECT_EQ(board->getCandy(2, 5) != ball, row.ballRecoloured);
+        EXPECT_TRUE(CandyId::isColorChangeBall(pieceAt(2, 5)));
+        EXPECT_EQ(soundCount(TurnEndRules::kIceGrowSound), row.iceBesideFirstIce || row.iceAboveSecondIce ? 1 : 0);
+        EXPECT_FALSE(board->isTurnEndPending());
+        EXPECT_EQ(board->rockBroken, row.pending ? false : row.rockBroken);
+        EXPECT_EQ(board->iceBroken, row.pending ? false : row.iceBroken);
+        EXPECT_TRUE(board->hasColorBalls());
+    }
+}
+
+TEST_F(BoardTurnsTest, OneInfectionPerTurnAmongTheCandidatesOfAllSources)
+{
+    // Two sources, each ringed by plain pieces, and a rock that could grow.
+    BoardGrid grid = testsupport::fullBoardWithoutLines();
+    grid.setPiece(2, 2, CandyId::InfectionSource);
+    grid.setPiece(6, 6, CandyId::InfectionSource);
+    grid.setPiece(0, 8, CandyId::Rock);
+    put(grid);
+    const std::vector<CellPos> sources{{2, 2}, {6, 6}};
+    std::set<CellPos, bool (*)(const CellPos&, const CellPos&)> victims(
+        [](const CellPos& a, const CellPos& b) { return a.row * 9 + a.col < b.row * 9 + b.col; });
+
+    for (int turn = 1; turn <= 10; ++turn) {
+        SCOPED_TRACE(turn);
+        // The plain rule's choice on a copy of the board, with the same draws.
+        BoardGrid copy = BoardGrid::copyOf(BoardSpriteView(*board));
+        testsupport::HeadlessLevelContext scratch;
+        TurnEndRules::TurnEndPlan plan;
+        engine::Random::seed(turn);
+        TurnEndRules::makeNewRock(copy, sources, scratch, plan);
+        ASSERT_TRUE(plan.infected.has_value());
+        const int rocksBefore = countPieces(CandyId::Rock);
+
+        engine::Random::seed(turn);
+        board->makeNewRock();
+
+        EXPECT_EQ(countPieces(CandyId::Rock), rocksBefore + 1) << "exactly one piece infected";
+        EXPECT_EQ(pieceAt(plan.infected->row, plan.infected->col), CandyId::Rock);
+        EXPECT_EQ(pieceAt(1, 8), copy.pieceAt(1, 8)) << "the rock does not grow";
+        victims.insert(*plan.infected);
+    }
+    const auto near = [&](CellPos source) {
+        return std::any_of(victims.begin(), victims.end(), [source](const CellPos& v) {
+            return std::abs(v.row - source.row) <= 1 && std::abs(v.col - source.col) <= 1;
+        });
+    };
+    EXPECT_TRUE(near(sources[0]) && near(sources[1])) << "victims come from both sources";
+    EXPECT_EQ(soundCount(TurnEndRules::kRockGrowSound), 0);
+}
+
+TEST_F(BoardTurnsTest, OnlyTheFirstRockGrowsAndOnlyWhenNothingCanBeInfected)
+{
+    // The source's only neighbour is boxed: nothing to infect. Two rocks could grow.
+    put({". . . . . . . 1 .",
+         ". . . . . . . 90 .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . 2 . . . . .",
+         ". . . 90 . . . . .",
+         ". . . . . . . . .",
+         ". 3/0/110 . . . . . . .",
+         ". 280 . . . . . . ."});
+    level.goals = {{CandyId::Rock, 10, 5}};
+    board->makeNewRock();
+
+    EXPECT_EQ(pieceAt(4, 3), CandyId::Rock) << "the first rock in row-major order grows upwards";
+    EXPECT_EQ(pieceAt(8, 7), 1);
+    EXPECT_EQ(pieceAt(1, 1), 3);
+    EXPECT_EQ(soundCount(TurnEndRules::kRockGrowSound), 1);
+    EXPECT_EQ(level.goals[0].collected, 4) << "a grown rock is one more to clear";
+}
+
+TEST_F(BoardTurnsTest, RecolouredBallsLeaveNoLine)
+{
+    // Balls in a row and a column of a board without lines: most colours would line up.
+    BoardGrid grid = testsupport::fullBoardWithoutLines();
+    for (int col = 2; col <= 5; ++col) grid.setPiece(4, col, 190);
+    for (int row = 0; row <= 2; ++row) grid.setPiece(row, 8, 191);
+    put(grid);
+    for (int seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::seed(seed);
+        board->disposeChangeColorBalls();
+        EXPECT_FALSE(MatchRules::hasMatch(BoardSpriteView(*board)));
+        for (int col = 2; col <= 5; ++col) EXPECT_TRUE(CandyId::isColorChangeBall(pieceAt(4, col)));
+        for (int row = 0; row <= 2; ++row) EXPECT_TRUE(CandyId::isColorChangeBall(pieceAt(row, 8)));
+        EXPECT_EQ(board->candies().size(), 81u) << "each ball replaced, none added";
+    }
+}
+
+TEST_F(BoardTurnsTest, NewWalkersNeverTakeTheColourBehindOrBesideThem)
+{
+    struct Row {
+        int flow;
+        std::vector<std::pair<CellPos, CandyAndTargetID>> around; // pieces placed around (4, 4)
+        std::set<int> excluded;
+    };
+    // Behind is against the flow; the sides are across it. The piece in front counts for nothing.
+    const Row rows[] = {
+        {FlowDirection::TowardsLowerColumn, {{{4, 5}, 1}, {{3, 4}, 52}, {{5, 4}, 303}, {{4, 3}, 4}}, {1, 3, 4}},
+        {FlowDirection::TowardsHigherColumn, {{{4, 3}, 6}, {{3, 4}, 2}, {{5, 4}, 2}, {{4, 5}, 5}}, {6, 2}},
+        {FlowDirection::TowardsHigherRow, {{{3, 4}, 1}, {{4, 3}, 72}, {{4, 5}, 194}, {{5, 4}, 6}}, {1, 3, 5}},
+        {FlowDirection::TowardsLowerRow, {{{5, 4}, 4}, {{4, 3}, 10}, {{4, 5}, 6}, {{3, 4}, 1}}, {4, 6}},
+        {0, {{{4, 5}, 1}, {{3, 4}, 2}}, {5}}, // no flow: the cell itself, which holds colour 5
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.flow);
+        std::set<int> colours;
+        for (int seed = 1; seed <= 30; ++seed) {
+            freshBoard();
+            engine::Random::seed(seed);
+            for (const auto& [cell, id] : row.around) {
+                effects.addElement(id);
+                board->createBoxSprite(id)->setPos(cell.row, cell.col);
+            }
+            effects.addElement(5);
+            board->createBoxSprite(5)->setPos(4, 4);
+            board->getCellInfo(4, 4)->flowDirection = row.flow;
+            for (int id = 300; id <= 305; ++id) effects.addElement(id);
+            // A walker destroyed earlier left its creation cell at (4, 4).
+            board->addCreateElfCell(4, 4);
+            board->ElfRun();
+            const CandyAndTargetID made = pieceAt(4, 4);
+            ASSERT_TRUE(CandyId::isWalker(made));
+            colours.insert(CandyId::colorOf(made));
+            EXPECT_TRUE(board->createElfCells().empty());
+            EXPECT_EQ(board->walkers().size(), 1u + (row.flow == FlowDirection::TowardsLowerColumn));
+        }
+        for (int c : row.excluded) EXPECT_EQ(colours.count(c), 0u) << "colour " << c;
+        EXPECT_EQ(colours.size(), 6u - row.excluded.size()) << "every other colour is drawn";
+    }
+}
+
+// ----- set-up and charging covers --------------------------------------------------------
+
+TEST_F(BoardTurnsTest, SetUpRecordsWalkersAndChargingCoversThatChargeAndRelease)
+{
+    // A cover over a yellow piece, a cover over nothing, a walker, and blue pieces to turn.
+    for (CandyAndTargetID id : {3, 4, 430, 302}) effects.addElement(id);
+    const auto cell = [this](int row, int col) { return board->getCellInfo(row, col); };
+    cell(0, 0)->elementId = 3;
+    cell(0, 0)->topId = CandyId::ChargeCover;
+    cell(0, 1)->topId = CandyId::ChargeCover;
+    cell(4, 4)->elementId = 302;
+    for (int col = 0; col < 5; ++col) cell(2, col)->elementId = 4;
+    level.chargeReleaseCount = 2;
+    board->initBoard(&level);
+
+    auto* walker = dynamic_cast<ElfBoxSprite*>(board->getCandy(4, 4));
+    ASSERT_NE(walker, nullptr);
+    EXPECT_TRUE(walker->hasCreateCell);
+    EXPECT_EQ(walker->createRow * 9 + walker->createCol, 4 * 9 + 4);
+    ASSERT_EQ(board->chargeCovers().size(), 2u) << "each cover once, whether or not a piece is under it";
+    auto* cover = dynamic_cast<ChargeBoxSprite*>(board->getTop(0, 0));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->charge().copyType(), 3);
+    EXPECT_EQ(cover->charge().releaseCount(), 2);
+    EXPECT_FLOAT_EQ(board->getCandy(0, 0)->getScale(), TurnEndRules::kChargedPieceScale);
+    EXPECT_EQ(dynamic_cast<ChargeBoxSprite*>(board->getTop(0, 1))->charge().copyType(), 0);
+
+    // Three hits charge it; the turn end's charge turns two blue pieces yellow.
+    for (int hit = 0; hit < 3; ++hit) {
+        EXPECT_FALSE(board->hasChargerBoxsRun());
+        cover->destroy();
+        frames(8);
+    }
+    EXPECT_TRUE(board->hasChargerBoxsRun());
+    board->chargerBoxsRun();
+    EXPECT_FALSE(board->hasChargerBoxsRun());
+    frames(BlastChain::framesFor(ChargeBoxSprite::kReleaseFlightTime) + 2);
+    int yellow = 0, blue = 0;
+    for (int col = 0; col < 5; ++col) {
+        yellow += pieceAt(2, col) == 3;
+        blue += pieceAt(2, col) == 4;
+    }
+    EXPECT_EQ(yellow, 2);
+    EXPECT_EQ(blue, 3);
+}
 
 // ----- butterfly targets -----------------------------------------------------------------
 
