@@ -74,6 +74,26 @@ bool acceptsMove(LevelController& controller)
 
 void writeCell(std::ostream& out, CellPos p) { out << '[' << p.row << ',' << p.col << ']'; }
 
+// A move as --moves writes it: "r,c>r,c".
+void writeMove(std::ostream& out, const ScriptedMove& m)
+{
+    out << m.from.row << ',' << m.from.col << '>' << m.to.row << ',' << m.to.col;
+}
+
+// The flags that keep a run busy, on one line.
+void writeBusyFlags(std::ostream& err, long frame, LevelController& controller, const RunnerLevelLayer& layer)
+{
+    const Board* board = controller.currentBoard();
+    err << "level-runner: still busy at frame " << frame << ": isBonusMode=" << controller.isBonusMode()
+        << " isSettling=" << controller.isSettling << " isLevelOver=" << controller.isLevelOver()
+        << " isStable=" << controller.isStable << " isDelaying=" << controller.isDelaying
+        << " updating=" << controller.isUpdating() << " board=" << controller.curBoardIndex
+        << " locked=" << (board && board->isLocked()) << " touches=" << (board && board->isTouchEnabled())
+        << " boardState=" << (board ? board->getBoardState() : -1)
+        << " delayed=" << (board ? board->delayBoxSprites().size() : 0) << " noMatchCount=" << controller.noMatchCount
+        << " form=" << (layer.isDecided() ? layer.openedForm() : "none") << '\n';
+}
+
 int starsFor(const Level& level, int score)
 {
     int stars = 0;
@@ -341,8 +361,9 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
             // The bot would try the same pair again and again: the board and the swap rules
             // disagree, and the run is stuck.
             if (refused && _options.bot) {
-                err << "level-runner: the board refuses the bot's move " << pending->cells.from.row << ','
-                    << pending->cells.from.col << '>' << pending->cells.to.row << ',' << pending->cells.to.col << '\n';
+                err << "level-runner: the board refuses the bot's move ";
+                writeMove(err, pending->cells);
+                err << '\n';
                 result = "hang";
                 break;
             }
@@ -367,16 +388,8 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
             }
         }
         if (frameNow() >= _options.maxFrames) {
+            writeBusyFlags(err, frameNow(), controller, layer);
             result = "hang";
-            const Board* board = controller.currentBoard();
-            err << "level-runner: still busy at frame " << frameNow() << ": isBonusMode=" << controller.isBonusMode()
-                << " isSettling=" << controller.isSettling << " isLevelOver=" << controller.isLevelOver()
-                << " isStable=" << controller.isStable << " isDelaying=" << controller.isDelaying
-                << " updating=" << controller.isUpdating() << " board=" << controller.curBoardIndex
-                << " locked=" << (board && board->isLocked()) << " touches=" << (board && board->isTouchEnabled())
-                << " boardState=" << (board ? board->getBoardState() : -1)
-                << " delayed=" << (board ? board->delayBoxSprites().size() : 0) << " noMatchCount=" << controller.noMatchCount
-                << " form=" << (layer.isDecided() ? layer.openedForm() : "none") << '\n';
             break;
         }
         director.stepFrame();
