@@ -216,8 +216,13 @@ bool Board::hasMatch() const { return MatchRules::hasMatch(BoardSpriteView(*this
 bool Board::processBoard()
 {
     MatchInput input;
-    if (_swapFirst) input.swap.first = cellOf(*_swapFirst);
-    if (_swapSecond) input.swap.second = cellOf(*_swapSecond);
+    // The plan knows the swapped pieces by their cells: a swapped piece that has left the
+    // board (taken by a combination, say) must not lend its cell to the piece there now.
+    const auto onBoard = [this](const engine::RefPtr<BoxSprite>& p) {
+        return p && getCandy(p->row, p->col) == p.get();
+    };
+    if (onBoard(_swapFirst)) input.swap.first = cellOf(*_swapFirst);
+    if (onBoard(_swapSecond)) input.swap.second = cellOf(*_swapSecond);
     for (const auto& piece : _candies)
         if (piece->moved && inBoard(piece->row, piece->col))
             input.moved[static_cast<std::size_t>(piece->row * kCols + piece->col)] = true;

@@ -280,6 +280,22 @@ TEST_F(BoardPlayTest, InBonusModeANewSpecialGoesOffAtOnce)
     EXPECT_EQ(at(0, 0), nullptr);
 }
 
+TEST_F(BoardPlayTest, ASwappedPieceThatLeftTheBoardLendsItsCellToNoOne)
+{
+    effects.addElement(53);
+    drawBoard({"5 6"});
+    board->trySwapItem(at(0, 0), at(0, 1)); // refused, but the pair is recorded
+    settle();
+    board->deleteBoxSprite(at(0, 0), 0, false);
+    board->deleteBoxSprite(at(0, 1), 0, false);
+    frames(2);
+    drawBoard({"4 4 4 4"});
+    at(0, 3)->moved = true;
+    ASSERT_TRUE(board->processBoard());
+    EXPECT_EQ(at(0, 3)->state, PieceState::Changing) << "the landed piece, not the one on the old swap cell";
+    EXPECT_EQ(board->firstSwapPiece(), nullptr);
+}
+
 TEST_F(BoardPlayTest, APlainThreeCreditsTwiceThePieceScoreOnItsMiddlePiece)
 {
     drawBoard({"2 2 2"});

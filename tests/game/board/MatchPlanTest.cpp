@@ -181,6 +181,7 @@ TEST(MatchPlan, AMemberUnderTheMaskLosesTheCoverAndStays)
     for (const MemberRemoval& m : twice.passes[0][0].removals) EXPECT_EQ(m.fate, MemberFate::CoverTakesHit);
     for (const MemberRemoval& m : twice.passes[1][0].removals) EXPECT_EQ(m.fate, MemberFate::PlainLine);
     EXPECT_EQ(twice.comboCount, 2);
+    EXPECT_EQ(twice.comboSteps, (std::vector<int>{1, 1})) << "each pass raises the counter before it resolves";
 }
 
 TEST(MatchPlan, AMatchTouchingGoldenFloorLaysItUnderTheOtherMembersButNotConveyors)
@@ -205,6 +206,7 @@ TEST(MatchPlan, ComboSoundFollowsTheCounterCappedAtSeven)
     const MatchPlan plan = planProcessBoard(boardFromPicture({"1 1 1", "2 2 2", "3 3 3"}), input);
     ASSERT_EQ(plan.passes[0].size(), 3u);
     EXPECT_EQ(plan.comboCount, 8);
+    EXPECT_EQ(plan.comboSteps, std::vector<int>{3});
     for (const GroupPlan& g : plan.passes[0]) EXPECT_EQ(g.hitSound, 7) << "the counter is raised before resolving";
     EXPECT_EQ(plan.passes[0][0].key, (CellPos{0, 0})) << "groups resolve in row-major order";
 }
