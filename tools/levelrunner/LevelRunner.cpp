@@ -64,11 +64,14 @@ bool allBoardsAtRest(const Level& level)
     return true;
 }
 
-// The current board takes a touch now (the interaction's guard plus the controller's).
+// The current board takes a touch now (the interaction's guard plus the controller's), and
+// the controller runs its per-frame step (a long combination pauses it, leaving isStable as
+// it was).
 bool acceptsMove(LevelController& controller)
 {
     const Board* board = controller.currentBoard();
-    return board && controller.isStable && !controller.isLevelOver() && !controller.isBonusMode() && !controller.isDelaying
+    return board && controller.isUpdating() && controller.isStable && !controller.isLevelOver() && !controller.isBonusMode()
+        && !controller.isDelaying
         && board->isTouchEnabled() && !board->isLocked() && boardAtRest(*board);
 }
 
