@@ -65,9 +65,7 @@ void showPortalEnd(Board* board, const CellInfo& cell, bool exit)
     };
     place(effects.createParticleGroupByName(exit ? "get_out" : "get_in"), exit ? kPortalDepth : kPortalEntranceParticleDepth);
     if (const qen::Element* record = effects.elementByType(exit ? kPortalExitElement : kPortalEntranceElement)) {
-        cc::AnimationID looping = record->f1;
-        looping.playState = cc::AniPlayLoop;
-        place(effects.createAnimationEffect(looping), kPortalDepth);
+        place(effects.createLoopingAnimation(record->f1), kPortalDepth);
     }
 }
 

@@ -31,6 +31,13 @@ engine::Node* PieceEffects::createAnimationEffect(const cc::AnimationID& id)
     return PlayEffectLogic::createAnimationPlayedOnce(id);
 }
 
+engine::Node* PieceEffects::createLoopingAnimation(const cc::AnimationID& id)
+{
+    cc::AnimationID looping = id;
+    looping.playState = cc::AniPlayLoop;
+    return cc::AniPlayer::create(looping);
+}
+
 engine::Node* PieceEffects::createSpineParticleEffect(CandyAndTargetID id)
 {
     return SpineParticleEffect::create(id, SpineParticleEffect::kLineDeath);

@@ -31,6 +31,9 @@ public:
     virtual engine::Node* createParticleGroupByName(const std::string& name);
     // An animation effect that plays once and removes itself, null when it cannot be made.
     virtual engine::Node* createAnimationEffect(const cc::AnimationID& id);
+    // An animation that keeps looping where it is put (portal decorations), null when it
+    // cannot be made.
+    virtual engine::Node* createLoopingAnimation(const cc::AnimationID& id);
     // The spine particle effect of a line special, null when it cannot be made.
     virtual engine::Node* createSpineParticleEffect(CandyAndTargetID id);
     // Plays a sound effect by path.

@@ -166,7 +166,7 @@ std::vector<int> LevelController::playOrder() const
 
 void LevelController::startLevel()
 {
-    if (!level || boardsLayer) return;
+    if (!level || boardsLayer) return; // once: the boards layer exists from the first start
     boardsLayer = engine::Layer::create();
     boardsLayer->setContentSize(engine::Size(kBoardsLayerWidth, kBoardsLayerHeight));
     if (_gameLayer) _gameLayer->addChild(boardsLayer.get());

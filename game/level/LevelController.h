@@ -29,7 +29,7 @@ public:
     static constexpr float kHintIdleTime = 10.f;
     static constexpr float kFlashIdleTime = 4.f;
     static constexpr int kMaxReshuffles = 19; // more than this in a row fails the level
-    // The container of the boards (moving it is the camera) and the boards' scale in it.
+    // The size of the container of the boards; moving it is the camera.
     static constexpr float kBoardsLayerWidth = 1368.f;
     static constexpr float kBoardsLayerHeight = 3078.f;
     // The start tour: a pause, then per earlier play position a move and a pause.
@@ -63,15 +63,24 @@ public:
     LevelController& operator=(const LevelController&) = delete;
 
     // Level start: boards laid out, locked and filled, the camera tour, then the update.
+    // Once per controller; nothing without a level.
     void startLevel();
+    // Sets up every board of the level against this controller and puts it, scaled, at its
+    // slot's place in the boards layer (made by startLevel).
     void drawBoards();
+    // The start fill of every board of the play order, drawn again while it holds a line.
     void checkBoard();
+    // One start fill: a random colour of the level on every empty cell that is not a hole
+    // and not marked to stay empty, row-major; the pieces are kept in startPieces.
     void fillRandBoard(int board);
+    // The per-frame step with the scheduler, priority 0; both may be called repeatedly.
     void startUpdate() override;
     void stopUpdate() override;
     // The per-frame step (scheduled by startUpdate).
     void update(float dt);
+    // isDelaying for `seconds`, counted by an action on the running scene.
     void delay(float seconds);
+    // The end of a won level: touches off, the update stopped, the won form.
     void settle();
 
     // Where board slot 0-5 sits in the boards layer, and where the boards layer stands to

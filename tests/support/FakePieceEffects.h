@@ -50,6 +50,12 @@ public:
         animations.push_back(id);
         return makeEffects ? engine::Node::create() : nullptr;
     }
+    engine::Node* createLoopingAnimation(const cc::AnimationID& id) override
+    {
+        cc::AnimationID looping = id;
+        looping.playState = cc::AniPlayLoop;
+        return createAnimationEffect(looping);
+    }
     engine::Node* createSpineParticleEffect(CandyAndTargetID id) override
     {
         spineEffects.push_back(id);

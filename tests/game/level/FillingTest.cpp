@@ -27,12 +27,14 @@ constexpr int kRight = FlowDirection::TowardsHigherColumn;
 
 class FillingTest : public testsupport::LevelControllerFixture {
 protected:
-    // Starts the level (with a goal nothing meets, so play goes on) and runs its tour.
+    // Starts the level and runs its tour. The tiny boards have no move; with the level
+    // marked over the step only fills and resolves, and never reshuffles them.
     LevelController* play(LevelFileBuilder builder)
     {
-        builder.addTarget(6, 99);
-        LevelController* c = start(builder);
+        LevelController* c = make(builder);
         EXPECT_NE(c, nullptr);
+        c->setLevelOver(true);
+        c->startLevel();
         EXPECT_TRUE(runUntilPlaying());
         return c;
     }
@@ -108,8 +110,9 @@ TEST_F(FillingTest, PiecesFollowTheFlowIntoEmptyCells)
 // A fall over two cells runs as two path runs, the first with the lead-in, and lands once.
 TEST_F(FillingTest, AFallKeepsItsPlannedTimingAndLandsOnce)
 {
-    LevelController* c = make(pictureLevel("2\n.\n.").addTarget(6, 99));
+    LevelController* c = make(pictureLevel("2\n.\n."));
     ASSERT_NE(c, nullptr);
+    c->setLevelOver(true);
     c->startLevel();
     BoxSprite* piece = board()->getCandy(2, 0);
     ASSERT_NE(piece, nullptr);
@@ -142,8 +145,9 @@ TEST_F(FillingTest, APortalFeedsOnlyFromAnIdleEntrance)
 {
     LevelFileBuilder builder = pictureLevel("3 # .\n2 # .\n. # .");
     builder.addPortal(0, {0, 0, 0, 0, 2, 2});
-    LevelController* c = make(builder.addTarget(6, 99));
+    LevelController* c = make(builder);
     ASSERT_NE(c, nullptr);
+    c->setLevelOver(true);
     c->startLevel();
     ASSERT_NE(board()->getCellInfo(2, 2)->portalFrom, nullptr);
     BoxSprite* first = board()->getCandy(1, 0);
@@ -210,8 +214,9 @@ TEST_F(FillingTest, ASpawnCellChoosesSettlementTreasureButterflyThenPool)
         LevelFileBuilder builder = pictureLevel(tc.butterflies ? "420 S." : "1 S.");
         builder.seed(1).maxButterflies(2);
         if (tc.treasureGoal) builder.addTarget(30, 2);
-        LevelController* c = make(builder.addTarget(6, 99));
+        LevelController* c = make(builder);
         ASSERT_NE(c, nullptr);
+        c->setLevelOver(true);
         c->isSettling = tc.settling;
         c->isTreasureDropped = tc.treasureDropped;
         c->swapCount = 7;

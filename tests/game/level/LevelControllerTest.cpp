@@ -6,6 +6,7 @@
 #include "game/board/BoardSpriteView.h"
 #include "game/board/Level.h"
 #include "game/board/MatchRules.h"
+#include "game/board/PieceKinds.h"
 #include "game/board/PieceState.h"
 #include "game/data/RunDataManager.h"
 #include "game/level/LevelManager.h"
@@ -24,8 +25,9 @@ using testsupport::LevelFileBuilder;
 
 constexpr float kFrame = 1.f / 60.f;
 
-// A board of 81 fixed pieces with no line anywhere and no spawn cells: nothing falls,
-// nothing matches, so every frame of play is an idle frame.
+// A board of 81 fixed pieces with no line anywhere, one possible move (the 5 at (0, 2) with
+// the 1 above it) and no spawn cells: nothing falls, nothing matches, nothing reshuffles,
+// so every frame of play is an idle frame.
 LevelFileBuilder restingBoards(const std::vector<int>& slots);
 LevelFileBuilder restingLevel(int moves = 20)
 {
@@ -46,8 +48,22 @@ LevelFileBuilder restingBoards(const std::vector<int>& slots)
                 board.cell(row, col).elementId = static_cast<int16_t>(1 + (row + 2 * col) % 5);
                 board.cell(row, col).flowDirection = FlowDirection::TowardsLowerRow;
             }
+        board.cell(0, 1).elementId = 1;
     }
     return builder;
+}
+
+// Two resting boards played in slots 2 and 4; the goal (a 6) stands only on the second,
+// and the first may hold a wooden block left to clear.
+LevelFileBuilder goalOnSecondBoard(bool leftoverBlock)
+{
+    LevelFileBuilder resting = restingBoards({2, 4});
+    LevelFileBuilder level;
+    level.colourCount(6).seed(3).moves(20).addDropWeight(1, 1).addTarget(6, 1);
+    for (int slot : {2, 4}) level.addBoard(slot) = resting.board(slot);
+    level.board(4).cell(8, 0).elementId = 6;
+    if (leftoverBlock) level.board(2).cell(8, 8).elementId = 10;
+    return level;
 }
 
 class LevelControllerTest : public testsupport::LevelControllerFixture {};
@@ -237,6 +253,28 @@ TEST_F(LevelControllerTest, TheStartTourShowsEveryBoardFromTheLastBackToTheFirst
     }
 }
 
+// A controller closed in the middle of its tour, a pause or a board switch leaves nothing
+// behind that would call it.
+TEST_F(LevelControllerTest, ClosingTheLevelStopsItsTourPausesAndUpdate)
+{
+    for (int phase = 0; phase < 3; ++phase) {
+        SCOPED_TRACE(phase);
+        LevelController* c = start(goalOnSecondBoard(false));
+        ASSERT_NE(c, nullptr);
+        if (phase == 0) {
+            director().runFrames(10);
+        } else {
+            ASSERT_TRUE(runUntilPlaying());
+            ASSERT_TRUE(board(4)->isLocked()) << "the camera moves to the second board";
+        }
+        if (phase == 1) c->delay(0.2f);
+        director().stepFrame();
+        controller.reset();
+        EXPECT_EQ(gameLayer->getChildrenCount(), 0u);
+        director().runFrames(120);
+    }
+}
+
 TEST_F(LevelControllerTest, GoalsTakeEveryOpenTargetAndCountWhatIsMissing)
 {
     LevelFileBuilder builder = restingLevel();
@@ -411,6 +449,29 @@ TEST_F(LevelControllerTest, TheEndOfAMoveIsDecidedOnlyOnAnIdleFrameGoalsFirst)
     }
 }
 
+// A charged cover runs its release first; out of moves is decided once it has finished.
+TEST_F(LevelControllerTest, ZeroMovesWaitForARunningChargingCover)
+{
+    LevelFileBuilder builder = restingLevel(1);
+    builder.board(0).cell(4, 4).topId = 430;
+    LevelController* c = start(builder);
+    ASSERT_TRUE(runUntilPlaying());
+    auto* cover = dynamic_cast<ChargeBoxSprite*>(board()->getTop(4, 4));
+    ASSERT_NE(cover, nullptr);
+    for (int hit = 0; hit < 2; ++hit) {
+        cover->destroy();
+        director().runFrames(10);
+    }
+    c->reduceMoveCount();
+    cover->destroy();
+    ASSERT_TRUE(board()->hasChargerBoxsRun());
+    director().stepFrame();
+    EXPECT_EQ(layer.count("showMoreForm"), 0);
+    EXPECT_FALSE(board()->hasChargerBoxsRun()) << "the release started on that frame";
+    ASSERT_TRUE(director().runUntil([this] { return layer.count("showMoreForm") > 0; }, 600));
+    EXPECT_EQ(layer.count("showMoreForm"), 1);
+}
+
 TEST_F(LevelControllerTest, NoDecisionIsTakenWhilePiecesFall)
 {
     LevelFileBuilder builder = restingLevel(0);
@@ -489,6 +550,95 @@ TEST_F(LevelControllerTest, TheStartFillHasNoReadyLineAndRepeatsForASeed)
         EXPECT_EQ(fill(colours, 42), first);
         EXPECT_NE(fill(colours, 43), first);
     }
+}
+
+// The first board of the play order (slot 2) holds nothing the goal wants; play moves to
+// the second (slot 4) once the first has no leftover block to clear.
+TEST_F(LevelControllerTest, PlayMovesToTheNextBoardWhenTheCurrentOneHasNoTargetsLeft)
+{
+    for (const bool leftoverBlock : {false, true}) {
+        SCOPED_TRACE(leftoverBlock);
+        layer.calls.clear();
+        LevelFileBuilder level = goalOnSecondBoard(leftoverBlock);
+        LevelController* c = start(level);
+        ASSERT_TRUE(runUntilPlaying());
+        Board* first = board(2);
+        Board* second = board(4);
+
+        int waited = 0;
+        while (c->curBoardIndex == 2 && waited < 300) {
+            director().stepFrame();
+            ++waited;
+        }
+        ASSERT_EQ(c->curBoardIndex, 4);
+        EXPECT_EQ(c->curOrderPos, 1);
+        if (leftoverBlock) {
+            EXPECT_GT(waited, 0);
+            EXPECT_EQ(first->getCandy(8, 8), nullptr);
+        } else {
+            EXPECT_EQ(waited, 0);
+        }
+
+        // The camera moves for 1.2 s with the new board locked, then touches change boards.
+        int moving = 0;
+        while (second->isLocked() && moving < 200) {
+            EXPECT_TRUE(first->isTouchEnabled());
+            director().stepFrame();
+            ++moving;
+            if (second->isLocked()) {
+                EXPECT_FALSE(c->acceptsTouches());
+            }
+        }
+        EXPECT_EQ(moving, BlastChain::framesFor(1.2));
+        EXPECT_EQ(c->getBoardsLayer()->getPosition(), LevelController::cameraPosition(4));
+        EXPECT_FALSE(first->isTouchEnabled());
+        EXPECT_TRUE(second->isTouchEnabled());
+        director().stepFrame();
+        EXPECT_TRUE(c->acceptsTouches());
+        controller.reset();
+    }
+}
+
+// A level whose goals no board can show (the score) and that has no next board keeps its
+// reshuffles and hints on the board being played.
+TEST_F(LevelControllerTest, WithoutANextBoardPlayStaysAndReshufflesCount)
+{
+    LevelFileBuilder level;
+    level.colourCount(5).seed(3).moves(20).addDropWeight(1, 1).addTarget(10, 100000);
+    level.addBoard(0) = restingLevel().board(0);
+    LevelController* c = start(level);
+    ASSERT_TRUE(runUntilPlaying());
+    ASSERT_TRUE(board()->isNoTarget());
+    c->noMatchCount = 5;
+    c->idleTime = 11.f;
+    director().stepFrame();
+    EXPECT_EQ(c->curBoardIndex, 0);
+    EXPECT_EQ(c->curOrderPos, 0);
+    EXPECT_EQ(c->noMatchCount, 0) << "the board has a move";
+    EXPECT_LT(c->idleTime, 1.f) << "the hint was shown";
+}
+
+// Three pieces of three colours never give a move however they are shuffled: the level
+// (a score goal, which no board can show) fails after its twentieth reshuffle in a row.
+TEST_F(LevelControllerTest, ABoardWithoutMovesFailsAfterTwentyReshuffles)
+{
+    LevelFileBuilder level;
+    level.colourCount(3).seed(3).moves(20).addDropWeight(1, 1).addTarget(10, 100000);
+    testsupport::drawBoardBlock(level.addBoard(0, 0), "1 2 3", FlowDirection::TowardsLowerRow);
+    LevelController* c = start(level);
+    ASSERT_TRUE(runUntilPlaying());
+    int frames = 0;
+    while (layer.forms.empty() && frames < 6000) {
+        ASSERT_LE(c->noMatchCount, LevelController::kMaxReshuffles + 1);
+        director().stepFrame();
+        ++frames;
+    }
+    EXPECT_EQ(layer.forms, std::vector<std::string>{"lose"});
+    EXPECT_EQ(layer.count("showFailFormByShuffle"), 1);
+    EXPECT_GE(frames, LevelController::kMaxReshuffles + 1);
+    EXPECT_TRUE(c->isLevelOver());
+    director().runFrames(120);
+    EXPECT_EQ(layer.count("showFailFormByShuffle"), 1);
 }
 
 TEST_F(LevelControllerTest, AWonLevelSettlesOnceAndOpensTheWonForm)
