@@ -46,10 +46,15 @@ const char* resultName(const std::string& form)
     return "failed";
 }
 
-// Nothing on the board is busy: every piece idle and no destroyed piece waiting.
+// Nothing on the board is busy: every piece idle, no destroyed piece waiting and no piece
+// still bouncing from its landing (a swap started during the bounce would leave the piece
+// off its cell, so a run waits for the bounces as a player's eye does).
 bool boardAtRest(const Board& board)
 {
-    return board.getBoardState() == 0 && board.delayBoxSprites().empty();
+    if (board.getBoardState() != 0 || !board.delayBoxSprites().empty()) return false;
+    for (const auto& piece : board.candies())
+        if (piece->getNumberOfRunningActionsByTag(BoxSprite::kBounceTag) > 0) return false;
+    return true;
 }
 
 bool allBoardsAtRest(const Level& level)
@@ -59,15 +64,38 @@ bool allBoardsAtRest(const Level& level)
     return true;
 }
 
-// The current board takes a touch now (the interaction's guard plus the controller's).
+// The current board takes a touch now (the interaction's guard plus the controller's), and
+// the controller runs its per-frame step (a long combination pauses it, leaving isStable as
+// it was).
 bool acceptsMove(LevelController& controller)
 {
     const Board* board = controller.currentBoard();
-    return board && controller.isStable && !controller.isLevelOver() && !controller.isBonusMode() && !controller.isDelaying
+    return board && controller.isUpdating() && controller.isStable && !controller.isLevelOver() && !controller.isBonusMode()
+        && !controller.isDelaying
         && board->isTouchEnabled() && !board->isLocked() && boardAtRest(*board);
 }
 
 void writeCell(std::ostream& out, CellPos p) { out << '[' << p.row << ',' << p.col << ']'; }
+
+// A move as --moves writes it: "r,c>r,c".
+void writeMove(std::ostream& out, const ScriptedMove& m)
+{
+    out << m.from.row << ',' << m.from.col << '>' << m.to.row << ',' << m.to.col;
+}
+
+// The flags that keep a run busy, on one line.
+void writeBusyFlags(std::ostream& err, long frame, LevelController& controller, const RunnerLevelLayer& layer)
+{
+    const Board* board = controller.currentBoard();
+    err << "level-runner: still busy at frame " << frame << ": isBonusMode=" << controller.isBonusMode()
+        << " isSettling=" << controller.isSettling << " isLevelOver=" << controller.isLevelOver()
+        << " isStable=" << controller.isStable << " isDelaying=" << controller.isDelaying
+        << " updating=" << controller.isUpdating() << " board=" << controller.curBoardIndex
+        << " locked=" << (board && board->isLocked()) << " touches=" << (board && board->isTouchEnabled())
+        << " boardState=" << (board ? board->getBoardState() : -1)
+        << " delayed=" << (board ? board->delayBoxSprites().size() : 0) << " noMatchCount=" << controller.noMatchCount
+        << " form=" << (layer.isDecided() ? layer.openedForm() : "none") << '\n';
+}
 
 int starsFor(const Level& level, int score)
 {
@@ -336,8 +364,9 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
             // The bot would try the same pair again and again: the board and the swap rules
             // disagree, and the run is stuck.
             if (refused && _options.bot) {
-                err << "level-runner: the board refuses the bot's move " << pending->cells.from.row << ','
-                    << pending->cells.from.col << '>' << pending->cells.to.row << ',' << pending->cells.to.col << '\n';
+                err << "level-runner: the board refuses the bot's move ";
+                writeMove(err, pending->cells);
+                err << '\n';
                 result = "hang";
                 break;
             }
@@ -362,16 +391,8 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
             }
         }
         if (frameNow() >= _options.maxFrames) {
+            writeBusyFlags(err, frameNow(), controller, layer);
             result = "hang";
-            const Board* board = controller.currentBoard();
-            err << "level-runner: still busy at frame " << frameNow() << ": isBonusMode=" << controller.isBonusMode()
-                << " isSettling=" << controller.isSettling << " isLevelOver=" << controller.isLevelOver()
-                << " isStable=" << controller.isStable << " isDelaying=" << controller.isDelaying
-                << " updating=" << controller.isUpdating() << " board=" << controller.curBoardIndex
-                << " locked=" << (board && board->isLocked()) << " touches=" << (board && board->isTouchEnabled())
-                << " boardState=" << (board ? board->getBoardState() : -1)
-                << " delayed=" << (board ? board->delayBoxSprites().size() : 0) << " noMatchCount=" << controller.noMatchCount
-                << " form=" << (layer.isDecided() ? layer.openedForm() : "none") << '\n';
             break;
         }
         director.stepFrame();

@@ -23,8 +23,9 @@ class RunnerLevelLayer;
 //
 // Moves go through the engine's input queue as a touch that begins on the first cell's
 // centre, slides to the second's and ends, at the first frame the current board takes a
-// touch (the controller found everything at rest, the board's touches are on, it is not
-// locked and nothing on it is busy). A move that spends nothing (no move spent, no points)
+// touch once the previous move has settled (the controller found everything at rest, the
+// board's touches are on, it is not locked, no piece is busy or still bouncing from its
+// landing, and no destroyed piece waits). A move that spends nothing (no move spent, no points)
 // is printed with "refused":true. Results: "win", "out_of_moves" (the offer of more moves
 // is declined), "failed" (reshuffles or a walker), "stopped" (the scripted moves ran out
 // before the level was decided) and "hang" (still busy at the frame budget; the flags that

@@ -78,6 +78,8 @@ TEST(LevelRunnerTest, PlaysLevelsToTheirOutcome)
          levels::patternLevel(1, 50, 5),
          {"--moves", std::string("0,0>5,5;4,4>4,5;") + levels::kPatternMove},
          "\"stopped\"", {true, true, false}, "[[1,3,50]]", 4},
+        {"the bot spends every move of a busy board", levels::busyLevel(20, 21), {"--bot"}, "\"out_of_moves\"",
+         std::vector<bool>(20, false), "", 0},
         {"frame budget spent before the level rests", levels::patternLevel(1, 3, 5), {"--bot", "--max-frames", "2"},
          "\"hang\"", {}, "", -1, "level-runner: still busy at frame 2: isBonusMode=0"},
     };
