@@ -31,7 +31,11 @@ protected:
     {
         SpriteBoardFixture::SetUp();
         engine::Random::seed(11);
+        // The kinds the turn end makes: balls, rocks, ice and walkers.
         for (CandyAndTargetID id = 190; id <= 195; ++id) effects.addElement(id);
+        for (CandyAndTargetID id = 300; id <= 305; ++id) effects.addElement(id);
+        effects.addElement(CandyId::Rock);
+        effects.addElement(CandyId::Ice);
     }
 
     // A second board of the level, in slot 1, in the running scene.
@@ -114,6 +118,51 @@ TEST_F(BoardTurnsTest, TurnEndRunsItsStepsInOrderUnlessTheMoveBrokeRockOrIce)
         EXPECT_EQ(board->rockBroken, row.pending ? false : row.rockBroken);
         EXPECT_EQ(board->iceBroken, row.pending ? false : row.iceBroken);
         EXPECT_TRUE(board->hasColorBalls());
+    }
+}
+
+TEST_F(BoardTurnsTest, TurnEndOnSpritesEndsAsTheReferenceTurnEnd)
+{
+    // Balls, an infection source, ice, a loop of four belts, a walker walking up a flow
+    // and a creation cell: the sprite board, once everything has landed, holds what the
+    // plain turn end leaves on a copy, draw for draw.
+    for (int seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        freshBoard();
+        BoardGrid grid = testsupport::fullBoardWithoutLines();
+        grid.setPiece(1, 7, 192);
+        grid.setPiece(8, 3, 195);
+        grid.setPiece(7, 1, CandyId::InfectionSource);
+        grid.setFloor(5, 7, CandyId::Ice);
+        grid.setFloor(0, 0, 291); // towards (0, 1)
+        grid.setFloor(0, 1, 296); // towards (1, 1)
+        grid.setFloor(1, 0, 292); // towards (0, 0)
+        grid.setFloor(1, 1, 294); // towards (1, 0)
+        grid.setPiece(3, 4, 301);
+        put(grid);
+        for (int row = 0; row < 9; ++row) board->getCellInfo(row, 4)->flowDirection = FlowDirection::TowardsLowerRow;
+        board->initAllPassCellInfo();
+        board->addCreateElfCell(6, 6);
+        board->setTurnEndPending(true);
+
+        BoardGrid reference = BoardGrid::copyOf(BoardSpriteView(*board));
+        TurnEndRules::TurnEndFlags flags{true, true, false, false};
+        TurnEndRules::TurnEndLists lists{{{7, 1}}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, {{6, 6}}};
+        testsupport::HeadlessLevelContext scratch;
+        const TurnEndRules::ColorDraw draw = [this] { return levelData.getRandNormalColorId(); };
+        engine::Random::seed(seed);
+        TurnEndRules::TurnEndPlan plan = TurnEndRules::doSpecilBoxSpriteLogic(reference, flags, lists, draw, 6, scratch);
+        TurnEndRules::landTurnEnd(reference, lists, plan, scratch);
+        ASSERT_EQ(plan.walkerMoves.size(), 1u);
+        ASSERT_EQ(plan.walkerMoves[0].move, WalkerRules::Move::Walk);
+        ASSERT_EQ(plan.createdWalkers.size(), 1u);
+
+        engine::Random::seed(seed);
+        board->doSpecilBoxSpriteLogic();
+        frames(BlastChain::framesFor(0.35 + 0.6) + 2);
+        EXPECT_EQ(board->getBoardState(), PieceState::Idle);
+        EXPECT_EQ(BoardGrid::copyOf(BoardSpriteView(*board)).dump(), reference.dump());
+        EXPECT_TRUE(board->createElfCells().empty());
     }
 }
 
@@ -225,7 +274,6 @@ TEST_F(BoardTurnsTest, NewWalkersNeverTakeTheColourBehindOrBesideThem)
             effects.addElement(5);
             board->createBoxSprite(5)->setPos(4, 4);
             board->getCellInfo(4, 4)->flowDirection = row.flow;
-            for (int id = 300; id <= 305; ++id) effects.addElement(id);
             // A walker destroyed earlier left its creation cell at (4, 4).
             board->addCreateElfCell(4, 4);
             board->ElfRun();
