@@ -172,6 +172,17 @@ ColorBombPlan colorBomb(const IBoardView& board, CellPos cell, CandyAndTargetID 
     return plan;
 }
 
+std::vector<EffectStart> lineAndBombWaves(CellPos centre, bool horizontalLine)
+{
+    std::vector<EffectStart> effects;
+    if (!isValid(centre)) return effects;
+    const EffectKind own = horizontalLine ? EffectKind::HorizontalLine : EffectKind::VerticalLine;
+    const EffectKind other = horizontalLine ? EffectKind::VerticalLine : EffectKind::HorizontalLine;
+    addLineWave(effects, own, centre, kLineAndBombFirstWave);
+    addLineWave(effects, other, centre, kLineAndBombSecondWave);
+    return effects;
+}
+
 CombinationPlan combination(const IBoardView& board, int code, CellPos first, CellPos second)
 {
     CombinationPlan plan;
@@ -214,11 +225,7 @@ CombinationPlan combination(const IBoardView& board, int code, CellPos first, Ce
         plan.shakeAt = kLineAndBombFirstWave;
         plan.shakeDuration = kSceneShakeTime;
         const CandyAndTargetID line = CandyId::isLine(a) ? a : b;
-        const bool horizontal = CandyId::isHorizontalLine(line);
-        const EffectKind own = horizontal ? EffectKind::HorizontalLine : EffectKind::VerticalLine;
-        const EffectKind other = horizontal ? EffectKind::VerticalLine : EffectKind::HorizontalLine;
-        addLineWave(plan.effects, own, first, kLineAndBombFirstWave);
-        addLineWave(plan.effects, other, first, kLineAndBombSecondWave);
+        plan.effects = lineAndBombWaves(first, CandyId::isHorizontalLine(line));
         break;
     }
     case 7:

@@ -135,6 +135,12 @@ constexpr double kDoubleColorBombWait = 2.2;
 constexpr double kDoubleColorBombShake = 3.0;
 constexpr double kButterflyPairDelay = 0.1;
 
+// The six lines of a line and a bomb swapped together at `centre`: three lines of the line
+// special's own orientation next to each other (rows centre - 1 ... + 1 for a horizontal
+// line, columns for a vertical one; those off the board left out) after
+// kLineAndBombFirstWave, then the three of the other orientation after kLineAndBombSecondWave.
+std::vector<EffectStart> lineAndBombWaves(CellPos centre, bool horizontalLine);
+
 // The combination of result `code` for the pair `first` (the piece the player moved, on
 // the cell it slid onto) and `second`; an empty plan (code 0) for any other code.
 CombinationPlan combination(const IBoardView& board, int code, CellPos first, CellPos second);

@@ -197,6 +197,7 @@ public:
     TouchCell touchAt(engine::Vec2 point) const;
     // The first piece of `list` whose bounding box holds the point (in the board's
     // space); the scan stops at a piece of another board than the level's current one.
+    // A piece without a picture is found on the cell square around it.
     BoxSprite* getTouchBoxSprite(const std::vector<engine::RefPtr<BoxSprite>>& list, engine::Vec2 point) const;
     // The board's touches go to `interaction` (not owned; null gives the plain swap).
     void setInteraction(IBoardInteraction* interaction);

@@ -338,11 +338,11 @@ void Board::deleteBoxSprite(BoxSprite* p, int score, bool trigger, int flyTo, bo
         destroyRemoved(p, dieSound);
         return;
     }
-    engine::RefPtr<BoxSprite> keep(p);
+    // The piece's own action: it ends with the piece, so it holds no reference to it.
     p->runAction(engine::Sequence::create(
         engine::MoveTo::create(static_cast<float>(MatchTiming::kFlyToCellTime),
                                BoxSprite::cellCentre(flyTo / kCols, flyTo % kCols)),
-        engine::CallFunc::create([this, keep, dieSound] { destroyRemoved(keep.get(), dieSound); })));
+        engine::CallFunc::create([this, p, dieSound] { destroyRemoved(p, dieSound); })));
 }
 
 void Board::destroyRemoved(BoxSprite* p, bool dieSound)

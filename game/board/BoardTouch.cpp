@@ -12,6 +12,21 @@
 
 #include <cmath>
 
+namespace {
+
+// Where a touch finds a piece: its bounding box; a piece drawn without a picture (a headless
+// run has no art) is found on the square of a cell around it.
+engine::Rect touchBoxOf(const BoxSprite& piece)
+{
+    const engine::Rect box = piece.getBoundingBox();
+    if (box.size.width > 0 && box.size.height > 0) return box;
+    const engine::Vec2 at = piece.getPosition();
+    constexpr float half = BoxSprite::kCellSize / 2;
+    return {at.x - half, at.y - half, BoxSprite::kCellSize, BoxSprite::kCellSize};
+}
+
+} // namespace
+
 bool SwapInteraction::takesTouches(const Board& board)
 {
     const ILevelContext* level = board.getLevelContext();
@@ -69,7 +84,7 @@ BoxSprite* Board::getTouchBoxSprite(const std::vector<engine::RefPtr<BoxSprite>>
         if (current && piece->getBoard() != current) return nullptr;
         const engine::Node* parent = piece->getParent();
         const engine::Vec2 local = parent ? parent->convertToNodeSpace(world) : point;
-        if (piece->getBoundingBox().containsPoint(local)) return piece.get();
+        if (touchBoxOf(*piece).containsPoint(local)) return piece.get();
     }
     return nullptr;
 }
@@ -95,6 +110,7 @@ void Board::listenToTouches()
     if (_touchListener && _touchListener->isRegistered()) return;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     if (!listener) return;
+    _touchInProgress = false; // a touch held by a listener that was cancelled is over
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
         if (_touchInProgress || !_touchEnabled || (_level && !_level->acceptsTouches())) return false;

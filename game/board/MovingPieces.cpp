@@ -89,17 +89,21 @@ void ButterflyBoxSprite::flyToTarget()
     const CellInfo* start = b->getCellInfo(startRow, startCol);
     carriesGold = start && ButterflyFlight::carriesGoldFrom(*start);
 
+    // The board looks for a target on the board being played, and locks it there.
+    ILevelContext* level = b->getLevelContext();
+    Board* played = level ? level->boardAt(level->currentBoardIndex()) : nullptr;
+    _targetBoard = played ? played : b;
     const CellPos target = b->findTarget(carriesGold);
     targetRow = target.row;
     targetCol = target.col;
-    if (!isHaveTarget() || !b->getCellInfo(targetRow, targetCol)) {
+    if (!isHaveTarget() || !_targetBoard->getCellInfo(targetRow, targetCol)) {
         // Nowhere to go: removed where it stands, and its cell is free for later butterflies.
         targetRow = targetCol = -1;
         b->deleteButterflyTargetLockVec(startRow, startCol);
         BoxSprite::destroy();
         return;
     }
-    if (BoxSprite* piece = b->getCandy(targetRow, targetCol))
+    if (BoxSprite* piece = _targetBoard->getCandy(targetRow, targetCol))
         if (ButterflyFlight::reservesTargetPiece(piece->type)) piece->state = PieceState::Destroying;
 
     initFlyTrack();
@@ -108,6 +112,7 @@ void ButterflyBoxSprite::flyToTarget()
 
 void ButterflyBoxSprite::changeLayerAndCreateFlyingAni()
 {
+    if (!board) return;
     engine::Vec2 aniAt(50.f, 50.f);
     if (engine::Node* idle = getChildByName(kElementAnimation)) {
         aniAt = idle->getPosition();
@@ -138,7 +143,7 @@ void ButterflyBoxSprite::initFlyTrack()
     // A target cell always has something to aim at; its centre also serves when the board
     // only marks it (a golden floor due has no sprite).
     const engine::Vec2 centre = ButterflyFlight::cellCentre(targetRow, targetCol);
-    targetPoint = ButterflyFlight::targetPointFor(BoardSpriteView(*board), {targetRow, targetCol}, centre);
+    targetPoint = ButterflyFlight::targetPointFor(BoardSpriteView(*targetBoard()), {targetRow, targetCol}, centre);
     const float g = ButterflyFlight::flightAngle(getPosition(), targetPoint);
     track = ButterflyFlight::chooseTrack(row, col, targetRow, g, track);
 }
@@ -215,7 +220,7 @@ void ButterflyBoxSprite::faceToNextPoint(float /*dt*/)
 void ButterflyBoxSprite::flyComplete()
 {
     engine::RefPtr<ButterflyBoxSprite> keep(this);
-    Board* b = board;
+    Board* b = targetBoard();
     if (!b) return;
     const ButterflyFlight::Arrival arrive = ButterflyFlight::arrival(BoardSpriteView(*b), {targetRow, targetCol},
                                                                      carriesGold, carriedEffect, CandyId::colorOf(type));
@@ -232,7 +237,7 @@ void ButterflyBoxSprite::flyComplete()
         b->doSpecialItemLogic(arrive.specialId, targetRow, targetCol);
     }
     b->deleteButterflyTargetLockVec(targetRow, targetCol);
-    b->deleteButterflyTargetLockVec(startRow, startCol);
+    if (board) board->deleteButterflyTargetLockVec(startRow, startCol);
     stopActionByTag(kTurnTag);
     BoxSprite::destroy();
 }

@@ -198,6 +198,9 @@ protected:
 
 private:
     void turnTowards(engine::Vec2 point, float seconds);
+    // The board the target was chosen on: the level's current board (normally its own).
+    Board* targetBoard() const { return _targetBoard ? _targetBoard : board; }
+    Board* _targetBoard = nullptr;
 };
 
 // Kinds that lose a layer per hit and keep the same sprite: blocks 13-10, floor boards

@@ -13,6 +13,7 @@
 class Board;
 class BoxSprite;
 class ILevelLayer;
+struct FillStep;
 class Level;
 
 // Runs one level from the moment its boards appear until it is won or lost: lays out and
@@ -28,6 +29,30 @@ public:
     static constexpr float kHintIdleTime = 10.f;
     static constexpr float kFlashIdleTime = 4.f;
     static constexpr int kMaxReshuffles = 19; // more than this in a row fails the level
+    // The container of the boards (moving it is the camera) and the boards' scale in it.
+    static constexpr float kBoardsLayerWidth = 1368.f;
+    static constexpr float kBoardsLayerHeight = 3078.f;
+    // The start tour: a pause, then per earlier play position a move and a pause.
+    static constexpr float kTourFirstPause = 0.5f;
+    static constexpr float kTourMoveTime = 1.0f;
+    static constexpr float kTourPause = 0.3f;
+    // The camera move to the next board of the play order.
+    static constexpr float kBoardSwitchTime = 1.2f;
+    // The pause after each resolved cascade step.
+    static constexpr float kCascadeDelay = 0.2f;
+    // Landing sounds are at least this far apart.
+    static constexpr float kLandSoundGap = 0.3f;
+    // A start fill is drawn again while it holds a ready-made line, at most this often: with
+    // few colours a whole board without a line is too rare to wait for. After that the
+    // start pieces that complete a line are drawn again one by one, in passes over the
+    // board, each piece at most kMaxLineBreakDraws times per pass (a pool of one colour
+    // can never lose its lines; the first cascade then takes them).
+    static constexpr int kMaxStartFills = 100;
+    static constexpr int kMaxLineBreakPasses = 8;
+    static constexpr int kMaxLineBreakDraws = 12;
+    // Moves left when the last-moves warning plays (as the counter goes from 6 to 5).
+    static constexpr int kLastMovesWarningAt = 6;
+    static constexpr int kBoughtMoves = 5;
 
     // The level of `levelNumber` from level progress (event, tower or normal by the mode).
     LevelController(int levelNumber, ILevelLayer* layer, engine::Node* gameLayer);
@@ -48,6 +73,14 @@ public:
     void update(float dt);
     void delay(float seconds);
     void settle();
+
+    // Where board slot 0-5 sits in the boards layer, and where the boards layer stands to
+    // show it.
+    static engine::Vec2 boardPosition(int slot);
+    static engine::Vec2 cameraPosition(int slot);
+    // The slots of the play order that hold a board, from the first position up to the
+    // first -1 entry.
+    std::vector<int> playOrder() const;
 
     // Filling and dropping: one frame's filling, and the landings of this frame.
     bool fillBoard();
@@ -144,10 +177,27 @@ public:
     float landSoundTime = 0.f;
     bool isSkipSettle = false;
     std::unique_ptr<RandomObject> random;
+    // The prop-button form's pop-up flag, set when the last move is spent; kept here until
+    // that form exists.
+    bool isPopupForm = false;
 
 private:
+    void setUpFromLevel();
+    void finishStartTour(const std::vector<int>& order);
+    void breakStartLines(Board& board);
+    // Steps 14 and 15 of the per-frame step: the reshuffle count and the hint, or the move
+    // to the next board once this one has no targets left.
+    void countReshuffleAndHint(Board* board, bool needShuffle, bool reshuffle);
+    void moveToNextBoard(Board* board, bool needShuffle);
+    // Plays one planned fill step on the sprite boards; false when its piece is not there
+    // (or cannot be made).
+    bool playFillStep(const FillStep& step);
+
     engine::Node* _gameLayer = nullptr;
     engine::Node* _targetForm = nullptr;
     int _teachIndex = -1;
     bool _updating = false;
+    bool _superTimeStarted = false;
+    // Pauses run on the scene outlive nothing: their ends check this token.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -17,8 +17,9 @@ namespace testsupport {
 //   "12"  a piece of that id     "12*" the same piece, moving (state 4)
 // and any of them but "#" may start with "S" for a spawn cell ("S." an empty spawn cell).
 // Every cell of the board, holes included, gets the flow direction `flow`.
-inline BoardGrid flowBoardFromPicture(const std::string& picture, int flow = FlowDirection::TowardsLowerRow,
-                                  int boardIndex = 0)
+// The cells of a picture: one list of space-separated tokens per non-empty line, the
+// highest row first.
+inline std::vector<std::vector<std::string>> pictureCells(const std::string& picture)
 {
     std::vector<std::vector<std::string>> rows;
     std::istringstream lines(picture);
@@ -28,6 +29,13 @@ inline BoardGrid flowBoardFromPicture(const std::string& picture, int flow = Flo
         for (std::string cell; cells >> cell;) row.push_back(cell);
         if (!row.empty()) rows.push_back(row);
     }
+    return rows;
+}
+
+inline BoardGrid flowBoardFromPicture(const std::string& picture, int flow = FlowDirection::TowardsLowerRow,
+                                  int boardIndex = 0)
+{
+    const std::vector<std::vector<std::string>> rows = pictureCells(picture);
     BoardGrid grid(boardIndex);
     for (int row = 0; row < BoardGrid::kRows; ++row) {
         for (int col = 0; col < BoardGrid::kCols; ++col) {

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakePieceEffects.h"
-#include "tests/support/BoardPicture.h"
+#include "tests/support/SpriteBoardPicture.h"
 #include "tests/support/HeadlessLevelContext.h"
 
 #include <string>
@@ -72,19 +72,19 @@ protected:
         return piece;
     }
 
-    // The pieces, floors, covers and holes of a board picture (tests/support/BoardPicture.h),
-    // each piece of its own class.
-    void putPicture(const std::vector<std::string>& lines)
+    // The pieces, floors, covers and holes of a board picture, each piece of its own class
+    // (tests/support/SpriteBoardPicture.h).
+    void drawBoard(const std::vector<std::string>& lines) { testsupport::putPicture(*board, effects, lines); }
+
+    // Replaces the board by an empty one in the same scene and level slot.
+    void replaceBoard()
     {
-        const BoardGrid grid = boardFromPicture(lines);
-        for (int r = 0; r < Board::kRows; ++r)
-            for (int c = 0; c < Board::kCols; ++c) {
-                const CellInfo* from = grid.cellAt(r, c);
-                if (from->isHole) board->getCellInfo(r, c)->isHole = true;
-                if (CandyAndTargetID id = grid.floorAt(r, c)) put(id, r, c);
-                if (CandyAndTargetID id = grid.pieceAt(r, c)) put(id, r, c);
-                if (CandyAndTargetID id = grid.coverAt(r, c)) put(id, r, c);
-            }
+        engine::Node* scene = board->getParent();
+        board->removeFromParent();
+        board = Board::create();
+        scene->addChild(board);
+        board->setLevelContext(&level);
+        level.boards[0] = board;
     }
 
     void frames(int n)

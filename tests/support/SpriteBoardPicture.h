@@ -74,4 +74,36 @@ inline void setUpBoardFromPicture(Board& board, ILevelContext* level, FakePieceE
     board.initBoard(level);
 }
 
+// Rows 0 to height - 1 and columns 0 to width - 1 of a board in the picture format above,
+// the highest row first: "piece", "piece/floor" or "piece/floor/cover" as far as needed
+// ("0/40" an empty cell on ice), "." for an empty cell, "#" for a hole.
+inline std::vector<std::string> pictureOf(const IBoardView& board, int height, int width)
+{
+    std::vector<std::string> lines;
+    for (int row = height - 1; row >= 0; --row) {
+        std::string line;
+        for (int col = 0; col < width; ++col) {
+            if (col > 0) line += ' ';
+            const CellInfo* cell = board.cellAt(row, col);
+            if (!cell || cell->isHole) {
+                line += '#';
+                continue;
+            }
+            const CandyAndTargetID piece = board.pieceAt(row, col);
+            const CandyAndTargetID floor = board.floorAt(row, col);
+            const CandyAndTargetID cover = board.coverAt(row, col);
+            if (piece == 0 && floor == 0 && cover == 0)
+                line += '.';
+            else if (floor == 0 && cover == 0)
+                line += std::to_string(piece);
+            else if (cover == 0)
+                line += std::to_string(piece) + "/" + std::to_string(floor);
+            else
+                line += std::to_string(piece) + "/" + std::to_string(floor) + "/" + std::to_string(cover);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #include "game/board/PlayEffectLogic.h"
 
 #include "game/board/Board.h"
+#include "game/board/PieceEffects.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/skeleton/Bone.h"
@@ -282,7 +283,15 @@ TEST_F(PlayEffectLogicTest, AnimationEffectsPlayOnceAndLeave)
     EXPECT_FLOAT_EQ(ray->getScale(), 152.f / 8.f);
     ASSERT_TRUE(director().runUntil([&] { return effectNodes().size() == 2u; }, 60));
 
+    // The pieces' default animation effect plays once and leaves, though the id would loop.
+    engine::Node* pieceEffect = PieceEffects::current().createAnimationEffect(id);
+    ASSERT_NE(pieceEffect, nullptr);
+    board->addChild(pieceEffect, 20);
+    EXPECT_EQ(effectNodes().size(), 3u);
+    ASSERT_TRUE(director().runUntil([&] { return effectNodes().size() == 2u; }, 60));
+
     const cc::AnimationID ghost{kGhost, 0, 0, true, cc::AniPlayLoop, cc::AniPlayForward};
+    EXPECT_EQ(PieceEffects::current().createAnimationEffect(ghost), nullptr);
     EXPECT_EQ(PlayEffectLogic::showAnimatonEffect(board.get(), ghost, {0.f, 0.f}, 1, false), nullptr);
     EXPECT_EQ(PlayEffectLogic::showFiveLineEffect(board.get(), ghost, from, to), nullptr);
 }
