@@ -10,6 +10,8 @@
 #include "game/board/TurnEndRules.h"
 
 #include "engine/platform/Random.h"
+#include "qenCore/animation/AniPlayer.h"
+#include "tests/qenCore/animation/AniPlayerFixture.h"
 #include "tests/support/SpriteBoardFixture.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,77 @@ TEST_F(BoardTurnsTest, TurnEndRunsItsStepsInOrderUnlessTheMoveBrokeRockOrIce)
         EXPECT_EQ(board->iceBroken, row.pending ? false : row.iceBroken);
         EXPECT_TRUE(board->hasColorBalls());
     }
+}
+
+// The recolour animation "huanseqiu" from its clip file: clip k has k + 1 steps of two
+// frames each, so the clip a player shows can be told by its step count.
+class BoardRecolourAnimationTest : public testsupport::AniPlayerFixture {
+protected:
+    void SetUp() override
+    {
+        AniPlayerFixture::SetUp();
+        testsupport::ActorFile clips;
+        clips.addImage("ball.png");
+        clips.addModule(0, 0, 0, 4, 4);
+        clips.addFrame({{0, 0}});
+        testsupport::ActorFile::Step step;
+        step.duration = 2;
+        for (int clip = 0; clip < 6; ++clip) clips.addAction(std::vector<testsupport::ActorFile::Step>(clip + 1, step));
+        addResource("ANIMATION/huanseqiu.actor", clips.bytes());
+        board = Board::create();
+        scene->addChild(board.get());
+        for (CandyAndTargetID id = 190; id <= 195; ++id) effects.addElement(id);
+    }
+    void TearDown() override
+    {
+        board = nullptr;
+        AniPlayerFixture::TearDown();
+    }
+
+    BoxSprite* ball(CandyAndTargetID id, int row, int col)
+    {
+        BoxSprite* piece = board->createBoxSprite(id);
+        piece->setPos(row, col);
+        return piece;
+    }
+    std::vector<cc::AniPlayer*> players() const
+    {
+        std::vector<cc::AniPlayer*> out;
+        for (engine::Node* child : board->getChildren())
+            if (auto* player = dynamic_cast<cc::AniPlayer*>(child)) out.push_back(player);
+        return out;
+    }
+
+    testsupport::FakePieceEffects effects;
+    engine::RefPtr<Board> board;
+};
+
+TEST_F(BoardRecolourAnimationTest, OneAnimationPerMovableCellUntilItEnds)
+{
+    BoxSprite* first = ball(190, 0, 0);
+    BoxSprite* boxed = ball(191, 1, 1);
+    board->getCellInfo(1, 1)->topId = 110;
+
+    BoxSprite* again = board->changeColorSprite(first, 193);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->type, 193);
+    EXPECT_EQ(board->getCandy(0, 0), again);
+    ASSERT_EQ(players().size(), 1u);
+    cc::AniPlayer* shown = players()[0];
+    EXPECT_EQ(shown->getPosition(), BoxSprite::cellCentre(0, 0));
+    EXPECT_EQ(shown->getLocalZOrder(), TurnEndRules::kRecolourAnimationDepth);
+    EXPECT_EQ(shown->getPlayer()->getSequenceCount(), 2) << "ball 193 shows clip 1";
+
+    // The same cell again while it plays, and a boxed cell: new balls, no new animation.
+    BoxSprite* third = board->changeColorSprite(again, 190);
+    EXPECT_EQ(board->changeColorSprite(boxed, 194)->type, 194);
+    EXPECT_EQ(players().size(), 1u);
+    EXPECT_EQ(board->candies().size(), 2u);
+
+    ASSERT_TRUE(director().runUntil([&] { return players().empty(); }, 60)) << "removed once played";
+    board->changeColorSprite(third, 192);
+    ASSERT_EQ(players().size(), 1u);
+    EXPECT_EQ(players()[0]->getPlayer()->getSequenceCount(), 6) << "ball 192 shows clip 5";
 }
 
 TEST_F(BoardTurnsTest, TurnEndOnSpritesEndsAsTheReferenceTurnEnd)
