@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr const char* kRockGrowSound = TurnEndRules::kRockGrowSound;
-constexpr const char* kIceGrowSound = TurnEndRules::kIceGrowSound;
 // The action on the board that ends the shuffle delay; a new delay replaces a running one.
 constexpr int kShuffleDelayTag = 0x5F1;
 
@@ -174,7 +172,7 @@ void Board::makeNewRock()
     forEachCellRowMajor([this](CellPos p) {
         auto* rock = dynamic_cast<RockBoxSprite*>(getCandy(p.row, p.col));
         if (!rock || rock->type != CandyId::Rock || !rock->makeRockNeighbour()) return false;
-        playSound(kRockGrowSound);
+        playSound(TurnEndRules::kRockGrowSound);
         return true;
     });
 }
@@ -190,7 +188,7 @@ void Board::makeIceNeighbour()
     forEachCellRowMajor([this](CellPos p) {
         auto* ice = dynamic_cast<IceBoxSprite*>(getBottom(p.row, p.col));
         if (!ice || ice->type != CandyId::Ice || !ice->makeIceNeighbour()) return false;
-        playSound(kIceGrowSound);
+        playSound(TurnEndRules::kIceGrowSound);
         return true;
     });
 }

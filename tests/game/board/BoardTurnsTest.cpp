@@ -10,6 +10,8 @@
 #include "game/board/TurnEndRules.h"
 
 #include "engine/platform/Random.h"
+#include "qenCore/animation/AniPlayer.h"
+#include "tests/qenCore/animation/AniPlayerFixture.h"
 #include "tests/support/SpriteBoardFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,11 @@ protected:
     {
         SpriteBoardFixture::SetUp();
         engine::Random::seed(11);
+        // The kinds the turn end makes: balls, rocks, ice and walkers.
         for (CandyAndTargetID id = 190; id <= 195; ++id) effects.addElement(id);
+        for (CandyAndTargetID id = 300; id <= 305; ++id) effects.addElement(id);
+        effects.addElement(CandyId::Rock);
+        effects.addElement(CandyId::Ice);
     }
 
     // A second board of the level, in slot 1, in the running scene.
@@ -114,6 +120,122 @@ TEST_F(BoardTurnsTest, TurnEndRunsItsStepsInOrderUnlessTheMoveBrokeRockOrIce)
         EXPECT_EQ(board->rockBroken, row.pending ? false : row.rockBroken);
         EXPECT_EQ(board->iceBroken, row.pending ? false : row.iceBroken);
         EXPECT_TRUE(board->hasColorBalls());
+    }
+}
+
+// The recolour animation "huanseqiu" from its clip file: clip k has k + 1 steps of two
+// frames each, so the clip a player shows can be told by its step count.
+class BoardRecolourAnimationTest : public testsupport::AniPlayerFixture {
+protected:
+    void SetUp() override
+    {
+        AniPlayerFixture::SetUp();
+        testsupport::ActorFile clips;
+        clips.addImage("ball.png");
+        clips.addModule(0, 0, 0, 4, 4);
+        clips.addFrame({{0, 0}});
+        testsupport::ActorFile::Step step;
+        step.duration = 2;
+        for (int clip = 0; clip < 6; ++clip) clips.addAction(std::vector<testsupport::ActorFile::Step>(clip + 1, step));
+        addResource("ANIMATION/huanseqiu.actor", clips.bytes());
+        board = Board::create();
+        scene->addChild(board.get());
+        for (CandyAndTargetID id = 190; id <= 195; ++id) effects.addElement(id);
+    }
+    void TearDown() override
+    {
+        board = nullptr;
+        AniPlayerFixture::TearDown();
+    }
+
+    BoxSprite* ball(CandyAndTargetID id, int row, int col)
+    {
+        BoxSprite* piece = board->createBoxSprite(id);
+        piece->setPos(row, col);
+        return piece;
+    }
+    std::vector<cc::AniPlayer*> players() const
+    {
+        std::vector<cc::AniPlayer*> out;
+        for (engine::Node* child : board->getChildren())
+            if (auto* player = dynamic_cast<cc::AniPlayer*>(child)) out.push_back(player);
+        return out;
+    }
+
+    testsupport::FakePieceEffects effects;
+    engine::RefPtr<Board> board;
+};
+
+TEST_F(BoardRecolourAnimationTest, OneAnimationPerMovableCellUntilItEnds)
+{
+    BoxSprite* first = ball(190, 0, 0);
+    BoxSprite* boxed = ball(191, 1, 1);
+    board->getCellInfo(1, 1)->topId = 110;
+
+    BoxSprite* again = board->changeColorSprite(first, 193);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->type, 193);
+    EXPECT_EQ(board->getCandy(0, 0), again);
+    ASSERT_EQ(players().size(), 1u);
+    cc::AniPlayer* shown = players()[0];
+    EXPECT_EQ(shown->getPosition(), BoxSprite::cellCentre(0, 0));
+    EXPECT_EQ(shown->getLocalZOrder(), TurnEndRules::kRecolourAnimationDepth);
+    EXPECT_EQ(shown->getPlayer()->getSequenceCount(), 2) << "ball 193 shows clip 1";
+
+    // The same cell again while it plays, and a boxed cell: new balls, no new animation.
+    BoxSprite* third = board->changeColorSprite(again, 190);
+    EXPECT_EQ(board->changeColorSprite(boxed, 194)->type, 194);
+    EXPECT_EQ(players().size(), 1u);
+    EXPECT_EQ(board->candies().size(), 2u);
+
+    ASSERT_TRUE(director().runUntil([&] { return players().empty(); }, 60)) << "removed once played";
+    board->changeColorSprite(third, 192);
+    ASSERT_EQ(players().size(), 1u);
+    EXPECT_EQ(players()[0]->getPlayer()->getSequenceCount(), 6) << "ball 192 shows clip 5";
+}
+
+TEST_F(BoardTurnsTest, TurnEndOnSpritesEndsAsTheReferenceTurnEnd)
+{
+    // Balls, an infection source, ice, a loop of four belts, a walker walking up a flow
+    // and a creation cell: the sprite board, once everything has landed, holds what the
+    // plain turn end leaves on a copy, draw for draw.
+    for (int seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        freshBoard();
+        BoardGrid grid = testsupport::fullBoardWithoutLines();
+        grid.setPiece(1, 7, 192);
+        grid.setPiece(8, 3, 195);
+        grid.setPiece(7, 1, CandyId::InfectionSource);
+        grid.setFloor(5, 7, CandyId::Ice);
+        grid.setFloor(0, 0, 291); // towards (0, 1)
+        grid.setFloor(0, 1, 296); // towards (1, 1)
+        grid.setFloor(1, 0, 292); // towards (0, 0)
+        grid.setFloor(1, 1, 294); // towards (1, 0)
+        grid.setPiece(3, 4, 301);
+        put(grid);
+        for (int row = 0; row < 9; ++row) board->getCellInfo(row, 4)->flowDirection = FlowDirection::TowardsLowerRow;
+        board->initAllPassCellInfo();
+        board->addCreateElfCell(6, 6);
+        board->setTurnEndPending(true);
+
+        BoardGrid reference = BoardGrid::copyOf(BoardSpriteView(*board));
+        TurnEndRules::TurnEndFlags flags{true, true, false, false};
+        TurnEndRules::TurnEndLists lists{{{7, 1}}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, {{6, 6}}};
+        testsupport::HeadlessLevelContext scratch;
+        const TurnEndRules::ColorDraw draw = [this] { return levelData.getRandNormalColorId(); };
+        engine::Random::seed(seed);
+        TurnEndRules::TurnEndPlan plan = TurnEndRules::doSpecilBoxSpriteLogic(reference, flags, lists, draw, 6, scratch);
+        TurnEndRules::landTurnEnd(reference, lists, plan, scratch);
+        ASSERT_EQ(plan.walkerMoves.size(), 1u);
+        ASSERT_EQ(plan.walkerMoves[0].move, WalkerRules::Move::Walk);
+        ASSERT_EQ(plan.createdWalkers.size(), 1u);
+
+        engine::Random::seed(seed);
+        board->doSpecilBoxSpriteLogic();
+        frames(BlastChain::framesFor(0.35 + 0.6) + 2);
+        EXPECT_EQ(board->getBoardState(), PieceState::Idle);
+        EXPECT_EQ(BoardGrid::copyOf(BoardSpriteView(*board)).dump(), reference.dump());
+        EXPECT_TRUE(board->createElfCells().empty());
     }
 }
 
@@ -225,7 +347,6 @@ TEST_F(BoardTurnsTest, NewWalkersNeverTakeTheColourBehindOrBesideThem)
             effects.addElement(5);
             board->createBoxSprite(5)->setPos(4, 4);
             board->getCellInfo(4, 4)->flowDirection = row.flow;
-            for (int id = 300; id <= 305; ++id) effects.addElement(id);
             // A walker destroyed earlier left its creation cell at (4, 4).
             board->addCreateElfCell(4, 4);
             board->ElfRun();
