@@ -292,22 +292,30 @@ TEST_F(BoardReshuffleTest, NoTargetRemovesOneLeftoverObstacleInRowMajorOrder)
     EXPECT_NE(board->getTop(0, 1), nullptr);
 }
 
-TEST_F(BoardReshuffleTest, BonusSetsOffEverySpecial)
+TEST_F(BoardReshuffleTest, BonusSetsOffEverySpecialEachSettingOffWhatItHits)
 {
+    // Two vertical lines, a horizontal line, a bomb and a colour bomb on a full board.
     BoardGrid grid = stuckBoard();
     const std::vector<CellPos> specials{{0, 4}, {2, 8}, {5, 0}, {7, 7}, {8, 2}};
     const CandyAndTargetID ids[] = {51, 62, 73, 80, 55};
     for (std::size_t i = 0; i < specials.size(); ++i) grid.setPiece(specials[i].row, specials[i].col, ids[i]);
     put(grid);
-    std::vector<BoxSprite*> pieces;
-    for (const CellPos& p : specials) pieces.push_back(board->getCandy(p.row, p.col));
 
     board->processAfterWin();
-    frames(2);
-    for (std::size_t i = 0; i < specials.size(); ++i) {
-        const BoxSprite* now = board->getCandy(specials[i].row, specials[i].col);
-        EXPECT_TRUE(now != pieces[i] || now->state == PieceState::Destroying) << "special " << ids[i] << " still there";
+    for (const CellPos& p : specials) {
+        const BoxSprite* piece = board->getCandy(p.row, p.col);
+        EXPECT_TRUE(!piece || piece->state == PieceState::Destroying) << "all go off at once: " << p.row << "," << p.col;
     }
+    ASSERT_TRUE(director().runUntil([&] { return board->getBoardState() == PieceState::Idle && !board->isLocked(); }, 600));
+    frames(60);
+    for (const auto& piece : board->candies()) EXPECT_FALSE(CandyId::isSpecial(piece->type)) << piece->type;
+    // The lines' rows and columns are cleared.
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(board->getCandy(i, 4), nullptr) << "column 4, row " << i;
+        EXPECT_EQ(board->getCandy(i, 2), nullptr) << "column 2, row " << i;
+        EXPECT_EQ(board->getCandy(2, i), nullptr) << "row 2, column " << i;
+    }
+    EXPECT_EQ(board->getCandy(4, 0), nullptr) << "next to the bomb";
 }
 
 } // namespace
