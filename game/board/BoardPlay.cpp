@@ -171,6 +171,7 @@ void Board::swapAndSwap(BoxSprite* a, BoxSprite* b)
 {
     if (!a || !b) return;
     const auto goAndComeBack = [](BoxSprite* p, CellPos to) {
+        p->stopLandingBounce();
         p->state = PieceState::Swapping;
         const auto time = static_cast<float>(SwapRules::kSwapTime);
         p->runAction(engine::Sequence::create(engine::MoveTo::create(time, BoxSprite::cellCentre(to.row, to.col)),
@@ -344,6 +345,7 @@ void Board::deleteBoxSprite(BoxSprite* p, int score, bool trigger, int flyTo, bo
         return;
     }
     // The piece's own action: it ends with the piece, so it holds no reference to it.
+    p->stopLandingBounce();
     p->runAction(engine::Sequence::create(
         engine::MoveTo::create(static_cast<float>(MatchTiming::kFlyToCellTime),
                                BoxSprite::cellCentre(flyTo / kCols, flyTo % kCols)),

@@ -163,6 +163,7 @@ bool BoxSprite::initWithType(CandyAndTargetID id)
 
 void BoxSprite::setPos(int r, int c)
 {
+    stopLandingBounce();
     row = r;
     col = c;
     setPosition(cellCentre(r, c));
@@ -170,6 +171,7 @@ void BoxSprite::setPos(int r, int c)
 
 void BoxSprite::go(int r, int c)
 {
+    stopLandingBounce();
     row = r;
     col = c;
     state = PieceState::Swapping;
@@ -179,6 +181,7 @@ void BoxSprite::go(int r, int c)
 
 void BoxSprite::collideStick(SlideDirection dir)
 {
+    stopLandingBounce();
     state = PieceState::Swapping;
     engine::Vec2 towards;
     switch (dir) {

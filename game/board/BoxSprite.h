@@ -84,6 +84,9 @@ public:
     void upspring();
     // The piece came to rest: the run count restarts and it bounces.
     void resetPathCount();
+    // Ends a landing bounce still running, so that a move started now is not pulled back
+    // to the cell the piece landed on. Every move of the piece to a cell calls it first.
+    void stopLandingBounce() { stopActionByTag(kBounceTag); }
     // A 12-frame star burst from "img/star.png" on the board, removed when it ends.
     void showSwapEffect();
     // A copy of `id` pops up over the piece and vanishes; nothing without a copy of `id`.

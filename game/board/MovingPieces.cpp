@@ -47,6 +47,7 @@ bool levelIsOver(const BoxSprite& piece)
 // `eased`), busy meanwhile; on arrival it takes the cell, idle again, and `then` runs.
 void moveToCell(BoxSprite& piece, int row, int col, float seconds, bool eased, std::function<void()> then = nullptr)
 {
+    piece.stopLandingBounce();
     piece.state = PieceState::Swapping;
     engine::ActionInterval* move = engine::MoveTo::create(seconds, BoxSprite::cellCentre(row, col));
     if (eased) move = engine::EaseSineIn::create(move);

@@ -245,6 +245,37 @@ TEST_F(BoxSpriteTest, LandingBouncesAgainstTheFlowUnderTag888)
     EXPECT_EQ(still->getActionByTag(888), nullptr) << "no flow direction, no bounce";
 }
 
+// A swap, a bump or a placement started while the landing bounce still runs ends on the
+// new spot: the bounce's moves would otherwise pull the piece back towards the cell it
+// landed on and leave it resting between two cells.
+TEST_F(BoxSpriteTest, AMoveStartedDuringTheLandingBounceEndsOnItsCell)
+{
+    struct Case {
+        const char* name;
+        void (*start)(BoxSprite&);
+        int row, col; // where the piece must rest
+    };
+    const Case cases[] = {
+        {"go", [](BoxSprite& p) { p.go(4, 4); }, 4, 4},
+        {"stick bump", [](BoxSprite& p) { p.collideStick(SlideDirection::Right); }, 4, 3},
+        {"setPos", [](BoxSprite& p) { p.setPos(6, 1); }, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board->getCellInfo(4, 3)->flowDirection = FlowDirection::TowardsLowerRow;
+        BoxSprite* piece = place(1, 4, 3);
+        piece->pathCount = 1;
+        piece->resetPathCount();
+        director().stepFrame();
+        director().stepFrame();
+        c.start(*piece);
+        for (int f = 0; f < framesFor(0.5f); ++f) director().stepFrame();
+        EXPECT_EQ(piece->getPosition(), BoxSprite::cellCentre(c.row, c.col));
+        EXPECT_EQ(piece->getActionByTag(BoxSprite::kBounceTag), nullptr);
+        piece->removeFromParent();
+    }
+}
+
 TEST_F(BoxSpriteTest, DestroyCreditsScoreAndGoalOnceAndLeavesAfterItsDelay)
 {
     level.goals = {{1, 5, 0}};
