@@ -375,6 +375,30 @@ TEST_F(MovingPiecesTest, WalkersWithNowhereToGoLoseTheLevelOnce)
     EXPECT_EQ(level.openedForms, (std::vector<std::string>{"lose"}));
 }
 
+// A walker with nowhere to go after the level has ended (the winning move, or the last move
+// with the offer of more moves open) stays at rest on its cell, so the board is idle for the
+// won level's bonus; once play goes on it fails at the next turn end.
+TEST_F(MovingPiecesTest, AWalkerWithNowhereToGoWaitsOnceTheLevelHasEnded)
+{
+    setUp({"300", ".", ".", ".", ".", ".", ".", ".", "."});
+    ElfBoxSprite* walker = pieceAt<ElfBoxSprite>(8, 0);
+    ASSERT_NE(walker, nullptr);
+    level.levelOver = true;
+    walkersRun();
+    director().runFrames(framesFor(WalkerRules::kStepTime) + 2);
+    EXPECT_EQ(board->getBoardState(), PieceState::Idle);
+    EXPECT_EQ(walker->getPosition(), BoxSprite::cellCentre(8, 0));
+    EXPECT_EQ(level.lossReports, 0);
+    EXPECT_TRUE(level.openedForms.empty());
+
+    level.levelOver = false;
+    walkersRun();
+    director().runFrames(framesFor(WalkerRules::kStepTime) + 2);
+    EXPECT_EQ(walker->getPosition(), BoxSprite::cellCentre(8, 0) + engine::Vec2(0, 38));
+    EXPECT_EQ(level.lossReports, 1);
+    EXPECT_EQ(level.openedForms, (std::vector<std::string>{"lose"}));
+}
+
 TEST_F(MovingPiecesTest, ARemovedWalkerHandsItsFirstCellToTheBoardOnce)
 {
     setUp({"3", "300"});
