@@ -274,6 +274,7 @@ TEST_F(PieceKindsTest, ANeighbourChargingCoverChargesOnlyFromAMatchedPiece)
 
 TEST_F(PieceKindsTest, AGoldenFloorDueBecomesAGoldenFloorUnderADestroyedPiece)
 {
+    level.goals = {{CandyId::GoldenFloor, 10, 0}};
     board->getCellInfo(4, 4)->bottomId = CandyId::GoldenFloorDue;
     effects.addElement(CandyId::GoldenFloor);
     put(3, 4, 4)->destroy();
@@ -282,6 +283,8 @@ TEST_F(PieceKindsTest, AGoldenFloorDueBecomesAGoldenFloorUnderADestroyedPiece)
     ASSERT_NE(golden, nullptr);
     EXPECT_TRUE(isKind<GoldenFloorBoxSprite>(golden));
     EXPECT_EQ(soundCount("sounds/battle_gold_generate.mp3"), 1);
+    // The floor laid in play counts for the golden-floor goal the moment it exists.
+    EXPECT_EQ(level.goals[0].collected, 1);
 }
 
 TEST_F(PieceKindsTest, ABombShakesTheSceneAndDiesWithoutARandomVariant)
