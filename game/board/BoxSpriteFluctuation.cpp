@@ -7,6 +7,9 @@
 #include "engine/action/Move.h"
 #include "engine/action/Sequence.h"
 
+// Moves to a cell end a bump under this tag (BoxSprite::stopLandingBounce).
+static_assert(BoxSpriteFluctuationAbstract::kTag == BoxSprite::kRippleTag);
+
 void BoxSpriteFluctuationAbstract::bump(engine::Vec2 out, float outSeconds, engine::Vec2 back, float backSeconds)
 {
     for (BoxSprite* piece : items) {
