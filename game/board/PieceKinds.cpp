@@ -495,7 +495,9 @@ void ChargeBoxSprite::energesis()
     if (release != ChargeCoverState::Release::Released) return;
     show(ChargeCoverState::releaseShow());
     for (int i = 0; i < _charge.releaseCount(); ++i) {
+        // Without its particles the drop flies unseen: the pieces change all the same.
         engine::Node* drop = PieceEffects::current().createParticleGroupByName("yeti_jianshe");
+        if (!drop) drop = engine::Node::create();
         if (!drop) continue;
         drop->setPosition(getPosition());
         // The board's effect layer once the board is set up; the board itself before that.

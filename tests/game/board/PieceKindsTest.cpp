@@ -371,6 +371,15 @@ protected:
         level.chargeReleaseCount = 3;
         cover->initWithCopyType(3);
     }
+
+    // Three hits, each in its own move.
+    void chargeFully()
+    {
+        for (int i = 0; i < 3; ++i) {
+            cover->destroy();
+            frames(7);
+        }
+    }
 };
 
 TEST_F(ChargeBoxSpriteTest, TwoHitsInOneTenthGainOneEnergy)
@@ -396,10 +405,7 @@ TEST_F(ChargeBoxSpriteTest, AReleaseWithTooFewPiecesWaitsAtTwoEnergies)
 {
     put(1, 0, 0);
     put(2, 0, 1);
-    for (int i = 0; i < 3; ++i) {
-        cover->destroy();
-        frames(7);
-    }
+    chargeFully();
     ASSERT_TRUE(cover->hasEnergesis());
     cover->energesis();
     EXPECT_EQ(cover->charge().energy(), 2);
@@ -412,10 +418,7 @@ TEST_F(ChargeBoxSpriteTest, AChargedCoverTurnsPiecesIntoItsKind)
     put(2, 0, 1);
     put(5, 8, 8);
     put(3, 7, 7); // its own kind stays
-    for (int i = 0; i < 3; ++i) {
-        cover->destroy();
-        frames(7);
-    }
+    chargeFully();
     cover->energesis();
     EXPECT_EQ(cover->charge().energy(), 0);
     EXPECT_EQ(cover->playingClip(), 6);
@@ -425,6 +428,21 @@ TEST_F(ChargeBoxSpriteTest, AChargedCoverTurnsPiecesIntoItsKind)
         EXPECT_EQ(board->getCandy(p.row, p.col)->type, 3);
     }
     EXPECT_EQ(std::count(effects.particleGroups.begin(), effects.particleGroups.end(), "chongneng_bianhuan"), 3);
+}
+
+TEST_F(ChargeBoxSpriteTest, WithoutItsParticlesAReleaseStillChangesThePieces)
+{
+    put(1, 0, 0);
+    put(2, 0, 1);
+    put(5, 8, 8);
+    chargeFully();
+    effects.makeEffects = false;
+    cover->energesis();
+    frames(61);
+    for (CellPos p : {CellPos{0, 0}, CellPos{0, 1}, CellPos{8, 8}}) {
+        ASSERT_NE(board->getCandy(p.row, p.col), nullptr);
+        EXPECT_EQ(board->getCandy(p.row, p.col)->type, 3);
+    }
 }
 
 } // namespace
