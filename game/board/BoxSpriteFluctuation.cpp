@@ -14,6 +14,12 @@ void BoxSpriteFluctuationAbstract::bump(engine::Vec2 out, float outSeconds, engi
 {
     for (BoxSprite* piece : items) {
         if (piece->getActionByTag(kTag)) return;
+        // A landing bounce still running ends on the cell centre first: its moves to the
+        // centre and the relative bump would otherwise add up and leave the piece off it.
+        if (piece->getActionByTag(BoxSprite::kBounceTag)) {
+            piece->stopActionByTag(BoxSprite::kBounceTag);
+            piece->setPosition(BoxSprite::cellCentre(piece->row, piece->col));
+        }
         auto* seq = engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveBy::create(outSeconds, out),
                                              engine::MoveBy::create(backSeconds, back),
                                              engine::CallFunc::create([] {}));
