@@ -11,7 +11,7 @@
 #include "game/board/PieceEffects.h"
 #include "game/board/PieceKindRules.h"
 #include "game/board/SwapRules.h"
-#include "game/data/MissionSystem.h"
+#include "game/data/MissionDataManager.h"
 #include "game/data/RDElementData.h"
 #include "game/data/RDGeneralData.h"
 #include "game/data/RunDataManager.h"
@@ -263,7 +263,10 @@ void Board::resolveGroup(const GroupPlan& group)
         if (piece->type == CandyId::Treasure) treasures.push_back(piece);
     for (const auto& treasure : treasures) treasure->destroy();
 
-    if (group.special != 0) MissionSystem::getInstance().collectEle(MissionSystem::MakeSpecial, group.special, 1);
+    // Every special a match makes counts toward today's create mission.
+    if (group.special != 0)
+        MissionDataManager::getInstance().setTodayCollectOrCreateMissionByPool(MissionDataManager::CreateSlot,
+                                                                               group.special, 1);
     for (const MemberRemoval& r : group.removals) {
         BoxSprite* member = getCandy(r.cell.row, r.cell.col);
         if (!member) continue;
