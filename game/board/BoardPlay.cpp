@@ -316,17 +316,23 @@ void Board::deleteBoxSprite(BoxSprite* p, int score, bool trigger, int flyTo, bo
     p->showDeathEffect = showEffect;
 
     CellInfo* cell = getCellInfo(p->row, p->col);
+    // A piece that stays was not taken: it keeps no matched mark, so that when it is
+    // destroyed later by anything but a match it does not charge neighbouring charging covers.
+    const auto stays = [p] {
+        p->state = PieceState::Idle;
+        p->matched = false;
+    };
     // A cover over the cell takes the hit; the piece stays.
     if (cell && isCoverTakingTheHit(cell->topId)) {
         if (BoxSprite* cover = getTop(p->row, p->col)) cover->destroy();
-        p->state = PieceState::Idle;
+        stays();
         return;
     }
     // Only what lies under the piece is hit.
     if (!destroyPiece) {
         if (cell && isHitFloor(cell->bottomId))
             if (BoxSprite* floor = getBottom(p->row, p->col)) floor->destroy();
-        p->state = PieceState::Idle;
+        stays();
         return;
     }
 

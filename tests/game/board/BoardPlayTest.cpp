@@ -2,6 +2,7 @@
 
 #include "game/board/BlastChain.h"
 #include "game/board/BoxSprite.h"
+#include "game/board/PieceKinds.h"
 #include "game/board/SwapRules.h"
 #include "game/data/MissionDataManager.h"
 #include "game/data/RunDataManager.h"
@@ -346,6 +347,23 @@ TEST_F(BoardPlayTest, AMatchOnGoldUnderACoverAndBesideATreasure)
     EXPECT_TRUE(waitsForRemoval(onExit));
     EXPECT_EQ(idAt(1, 2), CandyId::Treasure);
     EXPECT_EQ(at(0, 0), nullptr);
+}
+
+TEST_F(BoardPlayTest, APieceWhoseCoverTookTheMatchLaterLeavesUnmatched)
+{
+    // A charging cover above the covered member: only a piece destroyed by a real match
+    // charges a neighbouring charging cover.
+    drawBoard({". 2/0/430", "1 1/0/120 1"});
+    auto* charger = dynamic_cast<ChargeBoxSprite*>(board->getTop(1, 1));
+    ASSERT_NE(charger, nullptr);
+    BoxSprite* covered = at(0, 1);
+    ASSERT_TRUE(board->processBoard());
+    frames(framesFor(0.3) + 2);
+    ASSERT_EQ(at(0, 1), covered);
+    EXPECT_FALSE(covered->matched) << "the cover took the match; the piece stays unmatched";
+    EXPECT_EQ(charger->charge().energy(), 0);
+    board->deleteBoxSprite(covered, -1, false); // a removal that is no match
+    EXPECT_EQ(charger->charge().energy(), 0);
 }
 
 // --- removals --------------------------------------------------------------------------------
