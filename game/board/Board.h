@@ -188,7 +188,8 @@ public:
     // destroys where it stands (else the cell index 9 * row + col to move to first).
     void deleteBoxSprite(BoxSprite* p, int score = -1, bool trigger = true, int flyTo = -1, bool showEffect = true,
                          bool destroyPiece = true, bool dieSound = false);
-    // The cell of a point in the board's space: column, row and the level's current board.
+    // The cell under a screen point (converted into the board's space): column, row and the
+    // level's current board.
     struct TouchCell {
         int col = -1;
         int row = -1;

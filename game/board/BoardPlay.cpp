@@ -11,7 +11,7 @@
 #include "game/board/PieceEffects.h"
 #include "game/board/PieceKindRules.h"
 #include "game/board/SwapRules.h"
-#include "game/data/MissionSystem.h"
+#include "game/data/MissionDataManager.h"
 #include "game/data/RDElementData.h"
 #include "game/data/RDGeneralData.h"
 #include "game/data/RunDataManager.h"
@@ -263,7 +263,10 @@ void Board::resolveGroup(const GroupPlan& group)
         if (piece->type == CandyId::Treasure) treasures.push_back(piece);
     for (const auto& treasure : treasures) treasure->destroy();
 
-    if (group.special != 0) MissionSystem::getInstance().collectEle(MissionSystem::MakeSpecial, group.special, 1);
+    // Every special a match makes counts toward today's create mission.
+    if (group.special != 0)
+        MissionDataManager::getInstance().setTodayCollectOrCreateMissionByPool(MissionDataManager::CreateSlot,
+                                                                               group.special, 1);
     for (const MemberRemoval& r : group.removals) {
         BoxSprite* member = getCandy(r.cell.row, r.cell.col);
         if (!member) continue;
@@ -313,17 +316,23 @@ void Board::deleteBoxSprite(BoxSprite* p, int score, bool trigger, int flyTo, bo
     p->showDeathEffect = showEffect;
 
     CellInfo* cell = getCellInfo(p->row, p->col);
+    // A piece that stays was not taken: it keeps no matched mark, so that when it is
+    // destroyed later by anything but a match it does not charge neighbouring charging covers.
+    const auto stays = [p] {
+        p->state = PieceState::Idle;
+        p->matched = false;
+    };
     // A cover over the cell takes the hit; the piece stays.
     if (cell && isCoverTakingTheHit(cell->topId)) {
         if (BoxSprite* cover = getTop(p->row, p->col)) cover->destroy();
-        p->state = PieceState::Idle;
+        stays();
         return;
     }
     // Only what lies under the piece is hit.
     if (!destroyPiece) {
         if (cell && isHitFloor(cell->bottomId))
             if (BoxSprite* floor = getBottom(p->row, p->col)) floor->destroy();
-        p->state = PieceState::Idle;
+        stays();
         return;
     }
 

@@ -61,14 +61,16 @@ Board::TouchCell Board::touchAt(engine::Vec2 point) const
 {
     TouchCell cell;
     if (_level) cell.boardIndex = _level->currentBoardIndex();
-    if (const BoxSprite* piece = getTouchBoxSprite(_candies, point)) {
+    // The point is on the screen; the board may stand anywhere on it, scaled.
+    const engine::Vec2 local = convertToNodeSpace(point);
+    if (const BoxSprite* piece = getTouchBoxSprite(_candies, local)) {
         cell.col = piece->col;
         cell.row = piece->row;
         return cell;
     }
     // No piece there: the cell under the point, when it lies on the board.
-    const int col = static_cast<int>(std::floor(point.x / BoxSprite::kCellSize));
-    const int row = static_cast<int>(std::floor(point.y / BoxSprite::kCellSize));
+    const int col = static_cast<int>(std::floor(local.x / BoxSprite::kCellSize));
+    const int row = static_cast<int>(std::floor(local.y / BoxSprite::kCellSize));
     if (inBoard(row, col)) {
         cell.col = col;
         cell.row = row;

@@ -261,6 +261,8 @@ void BoxSprite::upspring()
     case FlowDirection::TowardsLowerRow: against = {0, 1}; break;
     default: return;
     }
+    // A bounce or a ripple bump still running would add its remaining way to this one.
+    stopLandingBounce();
     const engine::Vec2 c = cellCentre(row, col);
     auto* bounce = engine::Sequence::create(engine::MoveTo::create(kBounceOutTime, c + against * kBounceFirst),
                                             engine::MoveTo::create(kBounceOutTime, c),

@@ -42,6 +42,7 @@ public:
     static constexpr float kBounceFirst = 6.f;
     static constexpr float kBounceSecond = 3.f;
     static constexpr int kBounceTag = 888;
+    static constexpr int kRippleTag = 1; // the bump of a neighbour ripple (BoxSpriteFluctuation.h)
     static constexpr float kPieceScale = 0.8f;
     static constexpr int kIdleAnimationZ = 10;
 
@@ -84,9 +85,14 @@ public:
     void upspring();
     // The piece came to rest: the run count restarts and it bounces.
     void resetPathCount();
-    // Ends a landing bounce still running, so that a move started now is not pulled back
-    // to the cell the piece landed on. Every move of the piece to a cell calls it first.
-    void stopLandingBounce() { stopActionByTag(kBounceTag); }
+    // Ends a landing bounce or a ripple bump still running, so that a move started now is
+    // not pulled back to the spot the piece rested on: both are relative moves that would
+    // add their remaining way to the new one. Every move of the piece to a cell calls it first.
+    void stopLandingBounce()
+    {
+        stopActionByTag(kBounceTag);
+        stopActionByTag(kRippleTag);
+    }
     // A 12-frame star burst from "img/star.png" on the board, removed when it ends.
     void showSwapEffect();
     // A copy of `id` pops up over the piece and vanishes; nothing without a copy of `id`.

@@ -7,10 +7,19 @@
 #include "engine/action/Move.h"
 #include "engine/action/Sequence.h"
 
+// Moves to a cell end a bump under this tag (BoxSprite::stopLandingBounce).
+static_assert(BoxSpriteFluctuationAbstract::kTag == BoxSprite::kRippleTag);
+
 void BoxSpriteFluctuationAbstract::bump(engine::Vec2 out, float outSeconds, engine::Vec2 back, float backSeconds)
 {
     for (BoxSprite* piece : items) {
         if (piece->getActionByTag(kTag)) return;
+        // A landing bounce still running ends on the cell centre first: its moves to the
+        // centre and the relative bump would otherwise add up and leave the piece off it.
+        if (piece->getActionByTag(BoxSprite::kBounceTag)) {
+            piece->stopActionByTag(BoxSprite::kBounceTag);
+            piece->setPosition(BoxSprite::cellCentre(piece->row, piece->col));
+        }
         auto* seq = engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveBy::create(outSeconds, out),
                                              engine::MoveBy::create(backSeconds, back),
                                              engine::CallFunc::create([] {}));

@@ -2,7 +2,6 @@
 
 #include "game/board/Board.h"
 #include "game/board/BoardSpriteView.h"
-#include "game/board/BoxSpriteFactory.h"
 #include "game/board/BoxSpritesFluctuationManager.h"
 #include "game/board/ILevelContext.h"
 #include "game/board/NeighbourDamage.h"
@@ -113,18 +112,15 @@ void takeOffBoard(Board& board, BoxSprite* piece)
     piece->removeFromParent();
 }
 
-// A new piece of `id` in the layer its kind stands in, at (row, col); null when it cannot be made.
+// A new piece of `id` made by the board's factory for its layer, at (row, col); null when
+// it cannot be made. The factory keeps the board's lists and flags (a golden floor counts
+// for its goal, a walker joins the walkers, ...).
 BoxSprite* placeNew(Board& board, CandyAndTargetID id, int row, int col, CellField layer)
 {
-    BoxSprite* piece = createBoxSpriteForId(id);
-    if (!piece) return nullptr;
-    if (layer == CellField::Bottom)
-        board.addBottom(piece);
-    else if (layer == CellField::Top)
-        board.addTop(piece);
-    else
-        board.addCandy(piece);
-    piece->setPos(row, col);
+    BoxSprite* piece = layer == CellField::Bottom ? board.createBottomSprite(id)
+                       : layer == CellField::Top  ? board.createTopSprite(id)
+                                                  : board.createBoxSprite(id);
+    if (piece) piece->setPos(row, col);
     return piece;
 }
 
@@ -499,7 +495,9 @@ void ChargeBoxSprite::energesis()
     if (release != ChargeCoverState::Release::Released) return;
     show(ChargeCoverState::releaseShow());
     for (int i = 0; i < _charge.releaseCount(); ++i) {
+        // Without its particles the drop flies unseen: the pieces change all the same.
         engine::Node* drop = PieceEffects::current().createParticleGroupByName("yeti_jianshe");
+        if (!drop) drop = engine::Node::create();
         if (!drop) continue;
         drop->setPosition(getPosition());
         // The board's effect layer once the board is set up; the board itself before that.

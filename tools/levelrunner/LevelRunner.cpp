@@ -46,15 +46,12 @@ const char* resultName(const std::string& form)
     return "failed";
 }
 
-// Nothing on the board is busy: every piece idle, no destroyed piece waiting and no piece
-// still bouncing from its landing (a swap started during the bounce would leave the piece
-// off its cell, so a run waits for the bounces as a player's eye does).
+// Nothing on the board is busy: every piece idle and no destroyed piece waiting. A piece
+// still bouncing from its landing is idle: the board takes a move then, and the move ends
+// the bounce.
 bool boardAtRest(const Board& board)
 {
-    if (board.getBoardState() != 0 || !board.delayBoxSprites().empty()) return false;
-    for (const auto& piece : board.candies())
-        if (piece->getNumberOfRunningActionsByTag(BoxSprite::kBounceTag) > 0) return false;
-    return true;
+    return board.getBoardState() == 0 && board.delayBoxSprites().empty();
 }
 
 bool allBoardsAtRest(const Level& level)
@@ -64,16 +61,17 @@ bool allBoardsAtRest(const Level& level)
     return true;
 }
 
-// The current board takes a touch now (the interaction's guard plus the controller's), and
-// the controller runs its per-frame step (a long combination pauses it, leaving isStable as
-// it was).
-bool acceptsMove(LevelController& controller)
+} // namespace
+
+bool LevelRunner::takesMove(const LevelController& controller)
 {
     const Board* board = controller.currentBoard();
     return board && controller.isUpdating() && controller.isStable && !controller.isLevelOver() && !controller.isBonusMode()
         && !controller.isDelaying
         && board->isTouchEnabled() && !board->isLocked() && boardAtRest(*board);
 }
+
+namespace {
 
 void writeCell(std::ostream& out, CellPos p) { out << '[' << p.row << ',' << p.col << ']'; }
 
@@ -359,7 +357,7 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
         // A move has settled once nothing is busy and the board takes the next move, or the
         // level is decided; at least the frame that dispatched its touches has run.
         if (pending && frameNow() > pending->injectedAt && allBoardsAtRest(level)
-            && (layer.isDecided() || acceptsMove(controller))) {
+            && (layer.isDecided() || takesMove(controller))) {
             const bool refused = printMove(controller, *pending, out);
             // The bot would try the same pair again and again: the board and the swap rules
             // disagree, and the run is stuck.
@@ -378,7 +376,7 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
                     result = resultName(layer.openedForm());
                     break;
                 }
-            } else if (acceptsMove(controller)) {
+            } else if (takesMove(controller)) {
                 ScriptedMove cells;
                 bool exhausted = false;
                 if (nextMove(controller, cells, exhausted)) {

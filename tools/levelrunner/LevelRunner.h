@@ -23,13 +23,12 @@ class RunnerLevelLayer;
 //
 // Moves go through the engine's input queue as a touch that begins on the first cell's
 // centre, slides to the second's and ends, at the first frame the current board takes a
-// touch once the previous move has settled (the controller found everything at rest, the
-// board's touches are on, it is not locked, no piece is busy or still bouncing from its
-// landing, and no destroyed piece waits). A move that spends nothing (no move spent, no points)
-// is printed with "refused":true. Results: "win", "out_of_moves" (the offer of more moves
-// is declined), "failed" (reshuffles or a walker), "stopped" (the scripted moves ran out
-// before the level was decided) and "hang" (still busy at the frame budget; the flags that
-// keep it busy go to the error stream; also when the board refuses a move the bot chose).
+// touch once the previous move has settled (takesMove). A move that spends nothing (no
+// move spent, no points) is printed with "refused":true. Results: "win", "out_of_moves"
+// (the offer of more moves is declined), "failed" (reshuffles or a walker), "stopped" (the
+// scripted moves ran out before the level was decided) and "hang" (still busy at the frame
+// budget; the flags that keep it busy go to the error stream; also when the board refuses
+// a move the bot chose).
 class LevelRunner {
 public:
     static constexpr int kExitDone = 0;
@@ -50,6 +49,13 @@ public:
 
     // Frames stepped by the last run.
     long framesRun() const { return _frames; }
+
+    // Whether the next move goes in now: the current board takes a touch (the controller
+    // found everything at rest this frame and runs its per-frame step, no pause runs, the
+    // level is open and not in its bonus, the board's touches are on, it is not locked, no
+    // piece on it is busy and no destroyed piece waits). A piece still bouncing from its
+    // landing does not hold a move back.
+    static bool takesMove(const LevelController& controller);
 
     // The level number a level file's name carries ("level_12.bin" is 12), else 1.
     static int levelNumberOf(const std::string& path);

@@ -2,7 +2,9 @@
 
 #include "game/board/BlastChain.h"
 #include "game/board/BoxSprite.h"
+#include "game/board/PieceKinds.h"
 #include "game/board/SwapRules.h"
+#include "game/data/MissionDataManager.h"
 #include "game/data/RunDataManager.h"
 #include "qenCore/data/EditorDataManager.h"
 #include "tests/support/GameDataFile.h"
@@ -29,6 +31,7 @@ protected:
     {
         cc::EditorDataManager::getInstance().clear();
         qen::RunDataManager::getInstance().clear();
+        MissionDataManager::getInstance().clearToday();
         PieceBoardFixture::TearDown();
     }
 
@@ -198,10 +201,18 @@ TEST_F(BoardPlayTest, GroupsBecomeTheirSpecialsOnTheRightPiece)
         {"equal candidates overlapping: the earlier key wins", {"6 6 6 6"}, {}, {}, {0, 0}, 55, 1},
     };
     for (const Case& c : cases) effects.addElement(c.id);
+    MissionDataManager& missions = MissionDataManager::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         replaceBoard();
         level.combo = 0;
+        // Today's create mission asks for specials of the kind this group makes.
+        missions.clearToday();
+        MissionDataManager::TodaySlot& create = missions.today(MissionDataManager::CreateSlot);
+        create.targetKind = CandyId::isLine(c.id)  ? MissionDataManager::CreateLine
+                            : CandyId::isBomb(c.id) ? MissionDataManager::CreateBomb
+                                                    : MissionDataManager::CreateColorBomb;
+        create.goal = 5;
         drawBoard(c.picture);
         if (!c.swap.empty()) {
             board->trySwapItem(at(c.swap[0].row, c.swap[0].col), at(c.swap[1].row, c.swap[1].col));
@@ -220,6 +231,7 @@ TEST_F(BoardPlayTest, GroupsBecomeTheirSpecialsOnTheRightPiece)
         EXPECT_EQ(level.combo, c.combo);
         EXPECT_EQ(at(c.special.row, c.special.col)->state, PieceState::Changing);
         EXPECT_EQ(board->firstSwapPiece(), nullptr) << "the group took the swap pair";
+        EXPECT_EQ(create.pending, 1) << "the made special counts toward today's create mission";
         for (const auto& piece : board->candies()) EXPECT_FALSE(piece->moved);
         frames(framesFor(0.2) + 1);
         EXPECT_EQ(idAt(c.special.row, c.special.col), c.id);
@@ -335,6 +347,23 @@ TEST_F(BoardPlayTest, AMatchOnGoldUnderACoverAndBesideATreasure)
     EXPECT_TRUE(waitsForRemoval(onExit));
     EXPECT_EQ(idAt(1, 2), CandyId::Treasure);
     EXPECT_EQ(at(0, 0), nullptr);
+}
+
+TEST_F(BoardPlayTest, APieceWhoseCoverTookTheMatchLaterLeavesUnmatched)
+{
+    // A charging cover above the covered member: only a piece destroyed by a real match
+    // charges a neighbouring charging cover.
+    drawBoard({". 2/0/430", "1 1/0/120 1"});
+    auto* charger = dynamic_cast<ChargeBoxSprite*>(board->getTop(1, 1));
+    ASSERT_NE(charger, nullptr);
+    BoxSprite* covered = at(0, 1);
+    ASSERT_TRUE(board->processBoard());
+    frames(framesFor(0.3) + 2);
+    ASSERT_EQ(at(0, 1), covered);
+    EXPECT_FALSE(covered->matched) << "the cover took the match; the piece stays unmatched";
+    EXPECT_EQ(charger->charge().energy(), 0);
+    board->deleteBoxSprite(covered, -1, false); // a removal that is no match
+    EXPECT_EQ(charger->charge().energy(), 0);
 }
 
 // --- removals --------------------------------------------------------------------------------

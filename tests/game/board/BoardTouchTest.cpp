@@ -153,7 +153,7 @@ TEST_F(BoardTouchTest, TouchAtAndTheTouchedPieceStayOnTheCurrentBoard)
 {
     draw({"1 2"});
     level.currentBoard = 3;
-    const Board::TouchCell cell = board->touchAt(BoxSprite::cellCentre(0, 1) + engine::Vec2(20, -20));
+    const Board::TouchCell cell = board->touchAt(screen(0, 1, 20, -20));
     EXPECT_EQ(cell.col, 1);
     EXPECT_EQ(cell.row, 0);
     EXPECT_EQ(cell.boardIndex, 3);
@@ -175,11 +175,20 @@ TEST_F(BoardTouchTest, PiecesWithoutAPictureAreFoundOnTheirCell)
     ASSERT_EQ(at(0, 1)->getBoundingBox().size.width, 0.f);
     const engine::Vec2 nearCorner = BoxSprite::cellCentre(0, 1) + engine::Vec2(-37, 37);
     EXPECT_EQ(board->getTouchBoxSprite(board->candies(), nearCorner), at(0, 1));
-    EXPECT_EQ(board->touchAt(BoxSprite::cellCentre(0, 0) + engine::Vec2(37, -37)).col, 0);
-    const Board::TouchCell empty = board->touchAt(BoxSprite::cellCentre(3, 5));
+    EXPECT_EQ(board->touchAt(screen(0, 0, 37, -37)).col, 0);
+    const Board::TouchCell empty = board->touchAt(screen(3, 5));
     EXPECT_EQ(empty.row, 3) << "an empty cell on the board is still the cell under the point";
     EXPECT_EQ(empty.col, 5);
-    EXPECT_EQ(board->touchAt({-5, 10}).col, -1);
+    EXPECT_EQ(board->touchAt(screen(0, 0, -45, 0)).col, -1);
+    // A scaled board elsewhere on the screen: the screen point is converted into its space.
+    board->setPosition(300, 500);
+    board->setScale(0.5f);
+    const Board::TouchCell scaled = board->touchAt(board->convertToWorldSpace(BoxSprite::cellCentre(0, 1)));
+    EXPECT_EQ(scaled.col, 1);
+    EXPECT_EQ(scaled.row, 0);
+    const Board::TouchCell scaledEmpty = board->touchAt(board->convertToWorldSpace(BoxSprite::cellCentre(6, 2)));
+    EXPECT_EQ(scaledEmpty.row, 6);
+    EXPECT_EQ(scaledEmpty.col, 2);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/board/BlastChain.h"
 #include "game/board/Board.h"
+#include "game/board/BoxSpritesFluctuationManager.h"
 #include "game/data/FestivalActivityManager.h"
 #include "game/data/MissionSystem.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -245,34 +247,57 @@ TEST_F(BoxSpriteTest, LandingBouncesAgainstTheFlowUnderTag888)
     EXPECT_EQ(still->getActionByTag(888), nullptr) << "no flow direction, no bounce";
 }
 
-// A swap, a bump or a placement started while the landing bounce still runs ends on the
-// new spot: the bounce's moves would otherwise pull the piece back towards the cell it
-// landed on and leave it resting between two cells.
+// A swap, a bump, a placement, a landing bounce or a ripple bump started while the landing
+// bounce or a neighbour ripple's bump still runs ends on the new spot: their moves would
+// otherwise add up and leave the piece resting between two cells.
 TEST_F(BoxSpriteTest, AMoveStartedDuringTheLandingBounceEndsOnItsCell)
 {
-    struct Case {
+    struct Motion {
         const char* name;
         void (*start)(BoxSprite&);
         int row, col; // where the piece must rest
     };
-    const Case cases[] = {
+    const auto bounce = [](BoxSprite& p) {
+        p.pathCount = 1;
+        p.resetPathCount();
+    };
+    // The neighbour below the piece ripples: the piece bumps upwards.
+    const auto ripple = [](BoxSprite& p) {
+        BoxSprite* below = p.getBoard()->getCandy(p.row - 1, p.col);
+        BoxSpritesFluctuationManager::getInstance().findRoundBoxSpritesAndFluctuating(below, 1, 1, false);
+    };
+    const Motion moves[] = {
         {"go", [](BoxSprite& p) { p.go(4, 4); }, 4, 4},
         {"stick bump", [](BoxSprite& p) { p.collideStick(SlideDirection::Right); }, 4, 3},
         {"setPos", [](BoxSprite& p) { p.setPos(6, 1); }, 6, 1},
+        {"landing bounce", bounce, 4, 3},
+        {"ripple bump", ripple, 4, 3},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        board->getCellInfo(4, 3)->flowDirection = FlowDirection::TowardsLowerRow;
-        BoxSprite* piece = place(1, 4, 3);
-        piece->pathCount = 1;
-        piece->resetPathCount();
-        director().stepFrame();
-        director().stepFrame();
-        c.start(*piece);
-        for (int f = 0; f < framesFor(0.5f); ++f) director().stepFrame();
-        EXPECT_EQ(piece->getPosition(), BoxSprite::cellCentre(c.row, c.col));
-        EXPECT_EQ(piece->getActionByTag(BoxSprite::kBounceTag), nullptr);
-        piece->removeFromParent();
+    struct Interruption {
+        Motion motion;
+        int tag;
+        int settleFrames; // frames into the moving-out part before the move starts
+    };
+    const Interruption interruptions[] = {
+        {{"landing bounce", bounce, 4, 3}, BoxSprite::kBounceTag, 2},
+        {{"ripple bump", ripple, 4, 3}, BoxSprite::kRippleTag, framesFor(0.15f)},
+    };
+    for (const Interruption& during : interruptions) {
+        for (const Motion& c : moves) {
+            SCOPED_TRACE(std::string(during.motion.name) + ", then " + c.name);
+            replaceBoard();
+            board->getCellInfo(4, 3)->flowDirection = FlowDirection::TowardsLowerRow;
+            BoxSprite* piece = place(1, 4, 3);
+            place(2, 3, 3);
+            during.motion.start(*piece);
+            ASSERT_NE(piece->getActionByTag(during.tag), nullptr);
+            for (int f = 0; f < during.settleFrames; ++f) director().stepFrame();
+            ASSERT_NE(piece->getPosition(), BoxSprite::cellCentre(4, 3)) << "the piece is off its centre";
+            c.start(*piece);
+            for (int f = 0; f < framesFor(0.8f); ++f) director().stepFrame();
+            EXPECT_EQ(piece->getPosition(), BoxSprite::cellCentre(c.row, c.col));
+            EXPECT_EQ(piece->getActionByTag(during.tag), nullptr);
+        }
     }
 }
 

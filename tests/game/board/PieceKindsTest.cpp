@@ -274,6 +274,7 @@ TEST_F(PieceKindsTest, ANeighbourChargingCoverChargesOnlyFromAMatchedPiece)
 
 TEST_F(PieceKindsTest, AGoldenFloorDueBecomesAGoldenFloorUnderADestroyedPiece)
 {
+    level.goals = {{CandyId::GoldenFloor, 10, 0}};
     board->getCellInfo(4, 4)->bottomId = CandyId::GoldenFloorDue;
     effects.addElement(CandyId::GoldenFloor);
     put(3, 4, 4)->destroy();
@@ -282,6 +283,8 @@ TEST_F(PieceKindsTest, AGoldenFloorDueBecomesAGoldenFloorUnderADestroyedPiece)
     ASSERT_NE(golden, nullptr);
     EXPECT_TRUE(isKind<GoldenFloorBoxSprite>(golden));
     EXPECT_EQ(soundCount("sounds/battle_gold_generate.mp3"), 1);
+    // The floor laid in play counts for the golden-floor goal the moment it exists.
+    EXPECT_EQ(level.goals[0].collected, 1);
 }
 
 TEST_F(PieceKindsTest, ABombShakesTheSceneAndDiesWithoutARandomVariant)
@@ -368,6 +371,15 @@ protected:
         level.chargeReleaseCount = 3;
         cover->initWithCopyType(3);
     }
+
+    // Three hits, each in its own move.
+    void chargeFully()
+    {
+        for (int i = 0; i < 3; ++i) {
+            cover->destroy();
+            frames(7);
+        }
+    }
 };
 
 TEST_F(ChargeBoxSpriteTest, TwoHitsInOneTenthGainOneEnergy)
@@ -393,10 +405,7 @@ TEST_F(ChargeBoxSpriteTest, AReleaseWithTooFewPiecesWaitsAtTwoEnergies)
 {
     put(1, 0, 0);
     put(2, 0, 1);
-    for (int i = 0; i < 3; ++i) {
-        cover->destroy();
-        frames(7);
-    }
+    chargeFully();
     ASSERT_TRUE(cover->hasEnergesis());
     cover->energesis();
     EXPECT_EQ(cover->charge().energy(), 2);
@@ -409,10 +418,7 @@ TEST_F(ChargeBoxSpriteTest, AChargedCoverTurnsPiecesIntoItsKind)
     put(2, 0, 1);
     put(5, 8, 8);
     put(3, 7, 7); // its own kind stays
-    for (int i = 0; i < 3; ++i) {
-        cover->destroy();
-        frames(7);
-    }
+    chargeFully();
     cover->energesis();
     EXPECT_EQ(cover->charge().energy(), 0);
     EXPECT_EQ(cover->playingClip(), 6);
@@ -422,6 +428,21 @@ TEST_F(ChargeBoxSpriteTest, AChargedCoverTurnsPiecesIntoItsKind)
         EXPECT_EQ(board->getCandy(p.row, p.col)->type, 3);
     }
     EXPECT_EQ(std::count(effects.particleGroups.begin(), effects.particleGroups.end(), "chongneng_bianhuan"), 3);
+}
+
+TEST_F(ChargeBoxSpriteTest, WithoutItsParticlesAReleaseStillChangesThePieces)
+{
+    put(1, 0, 0);
+    put(2, 0, 1);
+    put(5, 8, 8);
+    chargeFully();
+    effects.makeEffects = false;
+    cover->energesis();
+    frames(61);
+    for (CellPos p : {CellPos{0, 0}, CellPos{0, 1}, CellPos{8, 8}}) {
+        ASSERT_NE(board->getCandy(p.row, p.col), nullptr);
+        EXPECT_EQ(board->getCandy(p.row, p.col)->type, 3);
+    }
 }
 
 } // namespace

@@ -2,7 +2,13 @@
 
 #include "tools/levelrunner/BuiltInContent.h"
 
+#include "game/board/Board.h"
+#include "game/board/BoxSprite.h"
+#include "game/board/PieceState.h"
+#include "game/level/LevelController.h"
+
 #include "tests/support/DataFileWriters.h"
+#include "tests/support/LevelControllerFixture.h"
 #include "tests/support/PlistWriter.h"
 
 #include "tests/support/RunnerLevels.h"
@@ -184,6 +190,60 @@ TEST(LevelRunnerTest, StarsFollowTheLevelsStarScores)
     const RunOutput run = runLevel(dir, level, {"--moves", levels::kPatternMove});
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(field(run.lines.back(), "stars"), "2") << run.text;
+}
+
+class LevelRunnerMoveTest : public testsupport::LevelControllerFixture {};
+
+// A move goes in on the first frame the current board takes a touch, and not while anything
+// the touch path refuses is under way. A piece still bouncing from its landing is at rest.
+TEST_F(LevelRunnerMoveTest, AMoveGoesInWhenTheBoardTakesATouch)
+{
+    struct Case {
+        const char* name;
+        void (*change)(LevelController&, Board&);
+        bool takes;
+    };
+    const Case cases[] = {
+        {"everything at rest", [](LevelController&, Board&) {}, true},
+        {"a piece bounces from its landing",
+         [](LevelController&, Board& b) {
+             BoxSprite* piece = b.getCandy(4, 4);
+             piece->pathCount = 1;
+             piece->resetPathCount();
+         },
+         true},
+        {"a piece swaps", [](LevelController&, Board& b) { b.getCandy(4, 4)->state = PieceState::Swapping; }, false},
+        {"a pause runs", [](LevelController& c, Board&) { c.delay(0.5f); }, false},
+        {"touches are off", [](LevelController&, Board& b) { b.setTouchEnabled(false); }, false},
+        {"the board is locked", [](LevelController&, Board& b) { b.setLocked(true); }, false},
+        {"the per-frame step is paused", [](LevelController& c, Board&) { c.stopUpdate(); }, false},
+        {"the level is over", [](LevelController& c, Board&) { c.setLevelOver(true); }, false},
+        {"the bonus runs", [](LevelController& c, Board&) { c.setBonusMode(true); }, false},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        LevelController* c = start(levels::patternLevel(1, 3, 5));
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(runUntilPlaying());
+        director().stepFrame();
+        ASSERT_TRUE(LevelRunner::takesMove(*c));
+        tc.change(*c, *board());
+        director().stepFrame();
+        EXPECT_EQ(LevelRunner::takesMove(*c), tc.takes);
+        if (tc.takes) {
+            EXPECT_TRUE(c->acceptsTouches());
+        }
+        controller.reset();
+    }
+    // The bounce was still running when the move was taken.
+    LevelController* c = start(levels::patternLevel(1, 3, 5));
+    ASSERT_TRUE(runUntilPlaying());
+    BoxSprite* piece = board()->getCandy(4, 4);
+    piece->pathCount = 1;
+    piece->resetPathCount();
+    director().stepFrame();
+    EXPECT_NE(piece->getActionByTag(BoxSprite::kBounceTag), nullptr);
+    EXPECT_TRUE(LevelRunner::takesMove(*c));
 }
 
 // The program itself: exit codes and one line on the error stream for input it refuses.
