@@ -276,6 +276,11 @@ void ElfBoxSprite::run()
     if (own == plan.end()) return;
     direction = own->direction;
     if (own->move == WalkerRules::Move::Fail) {
+        // Once the level has ended (won, or out of moves with the offer open) there is no
+        // loss left to report, and the fail move would keep the board busy for good, so the
+        // won level would never settle: the walker waits, and fails at the first turn end
+        // of play that goes on (moves bought).
+        if (levelIsOver(*this)) return;
         moveEndAndShowFail();
         return;
     }

@@ -185,16 +185,23 @@ void ColorBoxSprite::deleteBottom()
     const NeighbourDamage damage = neighbourDamage(BoardSpriteView(*board), {row, col}, matched);
     if (damage.hitsFloorBoard)
         if (BoxSprite* floor = board->getBottom(row, col)) floor->destroy();
+    // The ice is found before a golden floor joins it on the cell.
+    BoxSprite* ice = damage.hitsIce ? board->getBottom(row, col) : nullptr;
     CellInfo* cell = board->getCellInfo(row, col);
+    bool laidGolden = false;
     if (cell && cell->bottomId == CandyId::GoldenFloorDue) {
         if (BoxSprite* golden = placeNew(*board, CandyId::GoldenFloor, row, col, CellField::Bottom)) {
             golden->setScale(kPieceScale);
             cell->bottomId = CandyId::GoldenFloor;
             playSound(kGoldGenerateSound);
+            laidGolden = true;
         }
     }
-    if (damage.hitsIce)
-        if (BoxSprite* ice = board->getBottom(row, col)) ice->destroy();
+    if (ice) {
+        ice->destroy();
+        // The ice leaving empties the cell's floor field; the golden floor just laid stays on it.
+        if (laidGolden) cell->bottomId = CandyId::GoldenFloor;
+    }
 }
 
 void ColorBoxSprite::deleteTop()

@@ -207,6 +207,7 @@ TEST_F(MovingPiecesTest, TheArrivalDestroysOrMarksWhatLiesOnTheTarget)
         {"without piece or cover the floor goes", {"421 . 0/40"}, 0, {". . ."}},
         {"a golden floor stays", {"421 . 0/130"}, 0, {". . 0/130"}},
         {"a carried bomb goes off where it lands", {"421 . 3"}, 3, {". . ."}},
+        {"carried gold over ice: the ice goes and the golden floor stays laid", {"421/130 . 3/40"}, 0, {"0/130 . 0/130"}},
     };
     for (const Case& c : cases) {
         setUp(c.before);
@@ -221,6 +222,10 @@ TEST_F(MovingPiecesTest, TheArrivalDestroysOrMarksWhatLiesOnTheTarget)
         ASSERT_GT(framesUntil([&] { return !b->isVisible(); }), 0) << c.what;
         director().runFrames(2);
         EXPECT_EQ(picture(1, 3), c.after) << c.what;
+        for (int col = 0; col < 3; ++col) {
+            const BoxSprite* floor = board->getBottom(0, col);
+            EXPECT_EQ(board->getCellInfo(0, col)->bottomId, floor ? floor->type : 0) << c.what << ": the cell's floor field";
+        }
         const bool bombShown = std::count(effects.animations.begin(), effects.animations.end(), cc::AnimationID{9, 71}) == 1;
         EXPECT_EQ(bombShown, c.carriedEffect == 3) << c.what;
         EXPECT_FALSE(board->isLockByButterfly(0, 0)) << c.what;
@@ -372,6 +377,30 @@ TEST_F(MovingPiecesTest, WalkersWithNowhereToGoLoseTheLevelOnce)
     EXPECT_EQ(right->getPosition(), BoxSprite::cellCentre(8, 2) + engine::Vec2(0, 38));
     EXPECT_TRUE(level.levelOver);
     EXPECT_EQ(level.lossReports, 2);
+    EXPECT_EQ(level.openedForms, (std::vector<std::string>{"lose"}));
+}
+
+// A walker with nowhere to go after the level has ended (the winning move, or the last move
+// with the offer of more moves open) stays at rest on its cell, so the board is idle for the
+// won level's bonus; once play goes on it fails at the next turn end.
+TEST_F(MovingPiecesTest, AWalkerWithNowhereToGoWaitsOnceTheLevelHasEnded)
+{
+    setUp({"300", ".", ".", ".", ".", ".", ".", ".", "."});
+    ElfBoxSprite* walker = pieceAt<ElfBoxSprite>(8, 0);
+    ASSERT_NE(walker, nullptr);
+    level.levelOver = true;
+    walkersRun();
+    director().runFrames(framesFor(WalkerRules::kStepTime) + 2);
+    EXPECT_EQ(board->getBoardState(), PieceState::Idle);
+    EXPECT_EQ(walker->getPosition(), BoxSprite::cellCentre(8, 0));
+    EXPECT_EQ(level.lossReports, 0);
+    EXPECT_TRUE(level.openedForms.empty());
+
+    level.levelOver = false;
+    walkersRun();
+    director().runFrames(framesFor(WalkerRules::kStepTime) + 2);
+    EXPECT_EQ(walker->getPosition(), BoxSprite::cellCentre(8, 0) + engine::Vec2(0, 38));
+    EXPECT_EQ(level.lossReports, 1);
     EXPECT_EQ(level.openedForms, (std::vector<std::string>{"lose"}));
 }
 
