@@ -188,7 +188,8 @@ void lowerLiftedPieces(Board* board)
                 continue;
             }
             piece->removeFromParentAndCleanup(false);
-            layer->addChild(piece.get());
+            // Back at the depth the board's factory gave it (walkers stand above the others).
+            layer->addChild(piece.get(), CandyId::isWalker(piece->type) ? Board::kWalkerZ : 0);
         }
     };
     lower(board->candies(), board->getElementLayer());

@@ -7,6 +7,7 @@
 #include "game/board/BoardSpriteView.h"
 #include "game/board/BoxSprite.h"
 #include "game/board/Level.h"
+#include "game/board/PieceState.h"
 #include "game/board/ReshuffleRules.h"
 #include "game/data/RunDataManager.h"
 #include "game/level/LevelController.h"
@@ -46,18 +47,33 @@ const char* resultName(const std::string& form)
     return "failed";
 }
 
-// Nothing on the board is busy: every piece idle and no destroyed piece waiting. A piece
-// still bouncing from its landing is idle: the board takes a move then, and the move ends
-// the bounce.
-bool boardAtRest(const Board& board)
+// Whether a piece keeps its board busy. Once the level is decided, a piece moving by its own
+// action (state 1) that has no action left stays so for good and holds nothing up: a walker
+// that failed stops half a cell on its way out and opens the lost form from there.
+bool holdsBoard(const BoxSprite& piece, bool levelDecided)
 {
-    return board.getBoardState() == 0 && board.delayBoxSprites().empty();
+    if (piece.state == PieceState::Idle) return false;
+    return !levelDecided || piece.state != PieceState::Swapping || piece.getNumberOfRunningActions() > 0;
 }
 
-bool allBoardsAtRest(const Level& level)
+// Nothing on the board is busy: every piece idle (but see holdsBoard) and no destroyed piece
+// waiting. A piece still bouncing from its landing is idle: the board takes a move then,
+// and the move ends the bounce.
+bool boardAtRest(const Board& board, bool levelDecided = false)
+{
+    if (!board.delayBoxSprites().empty()) return false;
+    if (!levelDecided) return board.getBoardState() == PieceState::Idle;
+    for (const auto* pieces : {&board.candies(), &board.bottoms(), &board.tops()})
+        for (const auto& piece : *pieces)
+            if (holdsBoard(*piece, levelDecided)) return false;
+    return true;
+}
+
+bool allBoardsAtRest(const Level& level, bool levelDecided)
 {
     for (int position = 0; position < Level::kBoardSlots; ++position)
-        if (const Board* board = level.getBoardAtPosition(position); board && !boardAtRest(*board)) return false;
+        if (const Board* board = level.getBoardAtPosition(position); board && !boardAtRest(*board, levelDecided))
+            return false;
     return true;
 }
 
@@ -356,7 +372,7 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
     while (true) {
         // A move has settled once nothing is busy and the board takes the next move, or the
         // level is decided; at least the frame that dispatched its touches has run.
-        if (pending && frameNow() > pending->injectedAt && allBoardsAtRest(level)
+        if (pending && frameNow() > pending->injectedAt && allBoardsAtRest(level, layer.isDecided())
             && (layer.isDecided() || takesMove(controller))) {
             const bool refused = printMove(controller, *pending, out);
             // The bot would try the same pair again and again: the board and the swap rules
@@ -372,7 +388,7 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
         }
         if (!pending) {
             if (layer.isDecided()) {
-                if (allBoardsAtRest(level)) {
+                if (allBoardsAtRest(level, true)) {
                     result = resultName(layer.openedForm());
                     break;
                 }

@@ -540,6 +540,7 @@ TEST_F(SpecialItemLogicTest, AColourBombLiftsItsTargetsAboveTheLayersAndPutsBack
     EXPECT_EQ(board->getCandy(0, 0), covered);
     EXPECT_EQ(covered->state, PieceState::Idle);
     EXPECT_EQ(covered->getParent(), board->getElementLayer());
+    EXPECT_EQ(covered->getLocalZOrder(), 0) << "back at the depth of the other pieces";
     EXPECT_TRUE(cellsLeft().count({4, 5}));
 }
 

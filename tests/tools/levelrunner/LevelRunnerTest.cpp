@@ -57,6 +57,15 @@ std::string field(const std::string& line, const std::string& key)
     return std::regex_search(line, match, pattern) ? match[1].str() : "";
 }
 
+// The pattern level with a walker in the top row: the turn after the first move finds it
+// nowhere to go, it stops on its way out and the level is lost.
+testsupport::LevelFileBuilder walkerAtTheTop()
+{
+    testsupport::LevelFileBuilder level = levels::patternLevel(1, 50, 5);
+    level.board(0).cell(8, 6).elementId = 300;
+    return level;
+}
+
 } // namespace
 
 // Whole levels played from their files: the outcome, the moves printed and what they did.
@@ -86,6 +95,8 @@ TEST(LevelRunnerTest, PlaysLevelsToTheirOutcome)
          "\"stopped\"", {true, true, false}, "[[1,3,50]]", 4},
         {"the bot spends every move of a busy board", levels::busyLevel(20, 21), {"--bot"}, "\"out_of_moves\"",
          std::vector<bool>(20, false), "", 0},
+        {"a walker with nowhere to go loses the level", walkerAtTheTop(), {"--moves", levels::kPatternMove},
+         "\"failed\"", {false}, "[[1,3,50]]", 4},
         {"frame budget spent before the level rests", levels::patternLevel(1, 3, 5), {"--bot", "--max-frames", "2"},
          "\"hang\"", {}, "", -1, "level-runner: still busy at frame 2: isBonusMode=0"},
     };
