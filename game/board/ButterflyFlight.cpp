@@ -101,9 +101,20 @@ bool carriesGoldFrom(const CellInfo& start)
     return start.bottomId == CandyId::GoldenFloor;
 }
 
+namespace {
+
+// What no hit ever takes (the infection source, sticks, belts): handed to the board's removal
+// it would stay in state 3 for good and keep the board busy.
+bool untouchedByHits(CandyAndTargetID id)
+{
+    return id == CandyId::InfectionSource || CandyId::isStick(id) || CandyId::isConveyor(id);
+}
+
+} // namespace
+
 bool reservesTargetPiece(CandyAndTargetID targetPiece)
 {
-    return targetPiece != 0 && targetPiece != CandyId::Treasure;
+    return targetPiece != 0 && targetPiece != CandyId::Treasure && !untouchedByHits(targetPiece);
 }
 
 TakeOff takeOff(const IBoardView& board, CellPos start, ButterflyLocks& locks,
@@ -135,7 +146,7 @@ Arrival arrival(const IBoardView& board, CellPos target, bool carriesGold, int c
     const CellInfo* cell = board.cellAt(target);
     if (!cell) return out;
     const CandyAndTargetID piece = board.pieceAt(target);
-    const bool removablePiece = piece != 0 && piece != CandyId::Treasure;
+    const bool removablePiece = reservesTargetPiece(piece);
 
     const bool goldGoesHere = carriesGold && cell->bottomId != CandyId::GoldenFloor && !cell->hasConveyor();
     const bool openTop = cell->topId == 0 || CandyId::isStick(cell->topId);
@@ -148,11 +159,11 @@ Arrival arrival(const IBoardView& board, CellPos target, bool carriesGold, int c
     if (piece != 0) {
         out.removesPiece = removablePiece;
         out.pieceDieSound = removablePiece && CandyId::isNormalColor(piece);
-    } else if (board.coverAt(target.row, target.col) != 0) {
-        out.removesCover = true;
+    } else if (const CandyAndTargetID cover = board.coverAt(target.row, target.col); cover != 0) {
+        out.removesCover = !untouchedByHits(cover);
     } else {
         const CandyAndTargetID floor = board.floorAt(target.row, target.col);
-        out.removesFloor = floor != 0 && floor != CandyId::GoldenFloor;
+        out.removesFloor = floor != 0 && floor != CandyId::GoldenFloor && !untouchedByHits(floor);
     }
     return out;
 }

@@ -58,7 +58,8 @@ engine::Vec2 targetPointFor(const IBoardView& board, CellPos target, engine::Vec
 
 // A butterfly taking off from a golden floor carries it to its target.
 bool carriesGoldFrom(const CellInfo& start);
-// The piece on the target cell is reserved (state 3) at take-off unless it is a treasure.
+// The piece on the target cell is reserved (state 3) at take-off unless it is a treasure or
+// a piece no hit takes (the infection source): those stay, idle, when the butterfly lands.
 bool reservesTargetPiece(CandyAndTargetID targetPiece);
 
 // The take-off of a butterfly from `start` (flyToTarget, steps 2-4).
@@ -75,7 +76,8 @@ TakeOff takeOff(const IBoardView& board, CellPos start, ButterflyLocks& locks,
 // After the arrival: both locks of the flight are released.
 void releaseFlightLocks(ButterflyLocks& locks, CellPos start, CellPos target);
 
-// What a butterfly does to the cell it lands on (flyComplete).
+// What a butterfly does to the cell it lands on (flyComplete). What no hit takes (the
+// infection source, a stick, a belt) is left alone, so it never stays busy.
 struct Arrival {
     bool marksGoldenFloorDue = false; // the cell's bottomId becomes 131
     bool removesPiece = false;        // through the board's removal path

@@ -307,8 +307,10 @@ void LevelController::update(float dt)
     flashTime += dt;
 
     Board* board = currentBoard();
-    if (!level || !board || board->isLocked() || !board->delayBoxSprites().empty() || isSkipSettle
-        || isBusyState(board->getBoardState())) {
+    // Belts about to move (their start delay after the turn end) count as busy: nothing may
+    // fill, match or be swapped on a belt cell before the belt has picked up what it carries.
+    if (!level || !board || board->isLocked() || board->conveyorRunning || !board->delayBoxSprites().empty()
+        || isSkipSettle || isBusyState(board->getBoardState())) {
         isStable = false;
         return;
     }

@@ -233,6 +233,43 @@ TEST_F(MovingPiecesTest, TheArrivalDestroysOrMarksWhatLiesOnTheTarget)
     }
 }
 
+// A butterfly that lands where only something no hit takes is left (an infection source, a
+// stick, a belt) leaves it alone: handed to the board's removal it would stay busy for good
+// and the board would never rest again.
+TEST_F(MovingPiecesTest, ALandingOnWhatNoHitTakesLeavesItAndTheBoardAtRest)
+{
+    struct Case {
+        const char* what;
+        Picture before;
+        bool choosesItself; // the board's own choice (and reservation) instead of a given target
+        Picture after;
+    };
+    const Case cases[] = {
+        {"an infection source on ice, chosen by the board", {"421 280/40"}, true, {". 280/40"}},
+        {"an infection source", {"421 . 280"}, false, {". . 280"}},
+        {"a stick without a piece", {"421 . 0/0/205"}, false, {". . 0/0/205"}},
+        {"a belt without a piece", {"421 . 0/291"}, false, {". . 0/291"}},
+    };
+    for (const Case& c : cases) {
+        setUp(c.before);
+        engine::RefPtr<ButterflyBoxSprite> b(pieceAt<ButterflyBoxSprite>(0, 0));
+        ASSERT_NE(b.get(), nullptr) << c.what;
+        const int width = c.choosesItself ? 2 : 3;
+        if (c.choosesItself) {
+            b->destroy();
+            ASSERT_TRUE(b->isHaveTarget()) << c.what;
+            EXPECT_EQ((CellPos{b->targetRow, b->targetCol}), (CellPos{0, 1})) << c.what;
+        } else {
+            launch(b.get(), {0, 2});
+        }
+        ASSERT_GT(framesUntil([&] { return !b->isVisible(); }), 0) << c.what;
+        director().runFrames(30);
+        EXPECT_EQ(picture(1, width), c.after) << c.what;
+        EXPECT_EQ(board->getBoardState(), PieceState::Idle) << c.what;
+        EXPECT_FALSE(board->isLocked()) << c.what;
+    }
+}
+
 TEST_F(MovingPiecesTest, ATakeOffLocksItsCellAndTheTargetUntilTheLanding)
 {
     setUp({"421/130 . . 3"});

@@ -472,6 +472,41 @@ TEST_F(LevelControllerTest, ZeroMovesWaitForARunningChargingCover)
     EXPECT_EQ(layer.count("showMoreForm"), 1);
 }
 
+// Belts about to move keep the level waiting: from the turn end until the belts pick up
+// what they carry nothing fills, matches or takes a touch, so nothing lands on or leaves a
+// belt cell while its belt is about to carry it.
+TEST_F(LevelControllerTest, TheLevelWaitsWhileBeltsAreAboutToMove)
+{
+    for (CandyAndTargetID id : {291, 292, 295, 296}) effects.addElement(id);
+    LevelFileBuilder builder = restingLevel();
+    // A loop of four belts: right, up, left, down.
+    builder.board(0).cell(4, 4).bottomId = 291;
+    builder.board(0).cell(4, 5).bottomId = 296;
+    builder.board(0).cell(5, 5).bottomId = 295;
+    builder.board(0).cell(5, 4).bottomId = 292;
+    LevelController* c = start(builder);
+    ASSERT_TRUE(runUntilPlaying());
+    director().stepFrame();
+    ASSERT_TRUE(c->isStable);
+    const CandyAndTargetID carried = board()->getCandy(4, 4)->type;
+
+    board()->setTurnEndPending(true);
+    director().stepFrame();
+    ASSERT_TRUE(board()->conveyorRunning);
+    int waited = 0;
+    while (board()->conveyorRunning && waited < 60) {
+        director().stepFrame();
+        ++waited;
+        if (!board()->conveyorRunning) break;
+        EXPECT_FALSE(c->isStable) << waited;
+        EXPECT_FALSE(c->acceptsTouches()) << waited;
+    }
+    EXPECT_GE(waited, BlastChain::framesFor(0.35) - 1);
+    ASSERT_TRUE(director().runUntil([&] { return c->isStable; }, 120));
+    ASSERT_NE(board()->getCandy(4, 5), nullptr);
+    EXPECT_EQ(board()->getCandy(4, 5)->type, carried);
+}
+
 TEST_F(LevelControllerTest, NoDecisionIsTakenWhilePiecesFall)
 {
     LevelFileBuilder builder = restingLevel(0);
