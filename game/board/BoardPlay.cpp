@@ -361,6 +361,19 @@ void Board::deleteBoxSprite(BoxSprite* p, int score, bool trigger, int flyTo, bo
         engine::CallFunc::create([this, p, dieSound] { destroyRemoved(p, dieSound); })));
 }
 
+namespace {
+
+// Whether the piece is still in one of the board's three lists.
+bool standsOn(const Board& board, const BoxSprite* p)
+{
+    for (const auto* list : {&board.bottoms(), &board.candies(), &board.tops()})
+        for (const auto& piece : *list)
+            if (piece.get() == p) return true;
+    return false;
+}
+
+} // namespace
+
 void Board::destroyRemoved(BoxSprite* p, bool dieSound)
 {
     engine::RefPtr<BoxSprite> keep(p);
@@ -368,4 +381,8 @@ void Board::destroyRemoved(BoxSprite* p, bool dieSound)
     p->destroy();
     // A piece that only lost a layer stays; it makes no die sound when it leaves later.
     if (dieSound && !p->destroying) p->setOnExitCallback(nullptr);
+    // A piece that no hit takes (a treasure away from its exit, an infection source, a
+    // belt) stays where it is: it must not stay marked as being destroyed, or the board
+    // would count as busy for good.
+    if (!p->destroying && p->state == PieceState::Destroying && standsOn(*this, p)) p->state = PieceState::Idle;
 }

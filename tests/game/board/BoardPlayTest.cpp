@@ -392,6 +392,23 @@ TEST_F(BoardPlayTest, DeleteBoxSpriteTakesTheHitWhereTheCellSays)
     EXPECT_FALSE(board->isLocked());
 }
 
+// A piece whose hit does nothing (a treasure away from its exit, an infection source)
+// stays and is idle again, so the board comes back to rest instead of counting as busy.
+TEST_F(BoardPlayTest, APieceThatNoHitTakesStaysIdle)
+{
+    drawBoard({"30 280 3"});
+    for (int col : {0, 1}) {
+        SCOPED_TRACE(col);
+        BoxSprite* piece = at(0, col);
+        ASSERT_NE(piece, nullptr);
+        board->deleteBoxSprite(piece, -1, false);
+        frames(framesFor(0.5));
+        EXPECT_EQ(at(0, col), piece);
+        EXPECT_EQ(piece->state, PieceState::Idle);
+    }
+    EXPECT_EQ(board->getBoardState(), 0);
+}
+
 TEST_F(BoardPlayTest, DeleteBoxSpriteFliesThenDiesWithTheCurrentScoreAndTheDieSound)
 {
     drawBoard({"1 2"});
