@@ -375,6 +375,7 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
         if (pending && frameNow() > pending->injectedAt && allBoardsAtRest(level, layer.isDecided())
             && (layer.isDecided() || takesMove(controller))) {
             const bool refused = printMove(controller, *pending, out);
+            if (_observer) _observer(controller);
             // The bot would try the same pair again and again: the board and the swap rules
             // disagree, and the run is stuck.
             if (refused && _options.bot) {
@@ -411,6 +412,7 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
         }
         director.stepFrame();
     }
+    if (_observer) _observer(controller);
     const int score = controller.score();
     out << "{\"result\":\"" << result << "\",\"frames\":" << frameNow() << ",\"score\":" << score
         << ",\"stars\":" << starsFor(level, score) << "}\n";

@@ -2,9 +2,11 @@
 
 #include "tools/levelrunner/RunnerOptions.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Board;
@@ -47,6 +49,12 @@ public:
     // Runs the level once; the same options give the same output, byte for byte.
     int run(std::ostream& out, std::ostream& err);
 
+    // Called with the controller each time a move line is printed, once the boards have
+    // settled after the move, and once more just before the result line (tests check the
+    // boards there).
+    using MoveObserver = std::function<void(LevelController&)>;
+    void setMoveObserver(MoveObserver observer) { _observer = std::move(observer); }
+
     // Frames stepped by the last run.
     long framesRun() const { return _frames; }
 
@@ -76,6 +84,7 @@ private:
     std::size_t _nextScripted = 0;
     unsigned long long _startFrame = 0;
     long _frames = 0;
+    MoveObserver _observer;
 };
 
 } // namespace levelrunner
