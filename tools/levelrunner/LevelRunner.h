@@ -2,6 +2,7 @@
 
 #include "tools/levelrunner/RunnerOptions.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -47,6 +48,12 @@ public:
     // Runs the level once; the same options give the same output, byte for byte.
     int run(std::ostream& out, std::ostream& err);
 
+    // Called with the controller and true each time a move has settled (after its line is
+    // printed) and when the run ends with the level decided or the moves run out; with false
+    // when the run ends busy at its frame budget. Checks that walk the boards go here.
+    using SettledHook = std::function<void(const LevelController&, bool atRest)>;
+    void setSettledHook(SettledHook hook) { _settled = std::move(hook); }
+
     // Frames stepped by the last run.
     long framesRun() const { return _frames; }
 
@@ -73,6 +80,7 @@ private:
     long frameNow() const;
 
     RunnerOptions _options;
+    SettledHook _settled;
     std::size_t _nextScripted = 0;
     unsigned long long _startFrame = 0;
     long _frames = 0;
