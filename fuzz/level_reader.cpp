@@ -2,6 +2,7 @@
 // an odd one builds a well-formed level record from the rest (counts that fit, values
 // from the bytes), so the reader's later blocks, the portals and the drop choices are
 // reached too, then lets the bytes damage one value of it.
+#include "fuzz/FuzzBytes.h"
 #include "game/board/Level.h"
 #include "game/board/RandomObject.h"
 
@@ -15,32 +16,9 @@
 
 namespace {
 
-// Takes values from the fuzzer's bytes; zeros once they run out.
-class ByteSource {
-public:
-    ByteSource(const uint8_t* data, size_t size) : _data(data), _size(size) {}
-    uint8_t byte() { return _pos < _size ? _data[_pos++] : 0; }
-    int16_t int16() { return static_cast<int16_t>((byte() << 8) | byte()); }
-    // A small value in [0, limit).
-    int small(int limit) { return byte() % limit; }
-
-private:
-    const uint8_t* _data;
-    size_t _size;
-    size_t _pos = 0;
-};
-
-void put16(std::vector<unsigned char>& out, int value)
-{
-    out.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
-    out.push_back(static_cast<unsigned char>(value & 0xFF));
-}
-
-void put32(std::vector<unsigned char>& out, int32_t value)
-{
-    put16(out, static_cast<int16_t>(value >> 16));
-    put16(out, static_cast<int16_t>(value & 0xFFFF));
-}
+using fuzzbytes::ByteSource;
+using fuzzbytes::put16;
+using fuzzbytes::put32;
 
 // Picks ids around the ranges the game knows.
 int16_t someId(ByteSource& src)
@@ -100,16 +78,7 @@ std::vector<unsigned char> buildLevel(ByteSource& src)
             }
         }
     }
-    // One damaged value, or the file cut short, now and then.
-    switch (src.small(4)) {
-    case 0: {
-        const size_t at = (static_cast<size_t>(src.int16()) & 0xFFFF) % out.size();
-        out[at] = src.byte();
-        break;
-    }
-    case 1: out.resize((static_cast<size_t>(src.int16()) & 0xFFFF) % (out.size() + 1)); break;
-    default: break;
-    }
+    fuzzbytes::damage(src, out);
     return out;
 }
 

@@ -23,22 +23,43 @@ CellPos nextCell(CellPos belt, CandyAndTargetID beltId)
     }
 }
 
-Step plan(const IBoardView& board, CellPos belt)
+namespace {
+
+// The step of one belt, looking `depth` belts further along the chain it feeds. What the
+// belt carries lands on the next cell; when that cell is no belt, or a belt that cannot move
+// on, whatever stands there stays, so a belt whose piece (or cover) would land on another
+// piece (or cover) waits this turn. A chain longer than the board is a closed loop, which
+// always turns.
+Step planAlong(const IBoardView& board, CellPos belt, int depth)
 {
     Step s;
     s.from = belt;
     s.to = nextCell(belt, board.floorAt(belt.row, belt.col));
     const CellInfo* next = board.cellAt(s.to);
     if (s.to == belt || !next || next->isHole) return s;
-    s.moves = true;
     s.carriesPiece = board.hasPiece(belt.row, belt.col);
     s.coverId = board.coverAt(belt.row, belt.col);
     s.carriesCover = s.coverId != 0;
+    const bool nextMovesOn = depth >= BoardGrid::kCellCount || planAlong(board, s.to, depth + 1).moves;
+    const bool pieceMeetsPiece = s.carriesPiece && board.hasPiece(s.to.row, s.to.col);
+    const bool coverMeetsCover = s.carriesCover && board.coverAt(s.to.row, s.to.col) != 0;
+    if (!nextMovesOn && (pieceMeetsPiece || coverMeetsCover)) {
+        s.carriesPiece = false;
+        s.carriesCover = false;
+        s.coverId = 0;
+        return s;
+    }
+    s.moves = true;
     // A belt without a cover empties the next cell's top, whose cover travels on with
-    // that cell's own belt. A cell that is no belt keeps its cover: nothing carries it.
-    s.clearsNextTop = !s.carriesCover && next->hasConveyor();
+    // that cell's own belt. A cell that is no belt, or a belt that waits, keeps its cover:
+    // nothing carries it.
+    s.clearsNextTop = !s.carriesCover && next->hasConveyor() && nextMovesOn;
     return s;
 }
+
+} // namespace
+
+Step plan(const IBoardView& board, CellPos belt) { return planAlong(board, belt, 0); }
 
 std::vector<Step> planTurn(const IBoardView& board, const std::vector<CellPos>& belts)
 {

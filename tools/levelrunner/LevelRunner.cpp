@@ -195,16 +195,19 @@ bool LevelRunner::loadLevel(std::unique_ptr<Level>& level, std::string& error) c
 {
     // The file is named on the command line by the person running the tool, so it is read
     // where it says rather than through the game's file rules.
-    std::error_code ignored;
-    std::ifstream file(_options.levelFile, std::ios::binary);
-    if (!std::filesystem::is_regular_file(_options.levelFile, ignored) || !file) {
-        error = "cannot read level file " + _options.levelFile;
-        return false;
-    }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad() || bytes.empty()) {
-        error = bytes.empty() ? "level file " + _options.levelFile + " is empty" : "cannot read level file " + _options.levelFile;
-        return false;
+    std::vector<unsigned char> bytes = _options.levelBytes;
+    if (bytes.empty()) {
+        std::error_code ignored;
+        std::ifstream file(_options.levelFile, std::ios::binary);
+        if (!std::filesystem::is_regular_file(_options.levelFile, ignored) || !file) {
+            error = "cannot read level file " + _options.levelFile;
+            return false;
+        }
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (file.bad() || bytes.empty()) {
+            error = bytes.empty() ? "level file " + _options.levelFile + " is empty" : "cannot read level file " + _options.levelFile;
+            return false;
+        }
     }
     cc::InputStream in(std::move(bytes));
     level = Level::read(levelNumberOf(_options.levelFile), in);
@@ -375,7 +378,7 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
         if (pending && frameNow() > pending->injectedAt && allBoardsAtRest(level, layer.isDecided())
             && (layer.isDecided() || takesMove(controller))) {
             const bool refused = printMove(controller, *pending, out);
-            if (_observer) _observer(controller);
+            if (_settled) _settled(controller, true);
             // The bot would try the same pair again and again: the board and the swap rules
             // disagree, and the run is stuck.
             if (refused && _options.bot) {
@@ -412,7 +415,7 @@ void LevelRunner::play(LevelController& controller, RunnerLevelLayer& layer, std
         }
         director.stepFrame();
     }
-    if (_observer) _observer(controller);
+    if (_settled) _settled(controller, result != "hang");
     const int score = controller.score();
     out << "{\"result\":\"" << result << "\",\"frames\":" << frameNow() << ",\"score\":" << score
         << ",\"stars\":" << starsFor(level, score) << "}\n";

@@ -6,7 +6,6 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 class Board;
@@ -49,11 +48,11 @@ public:
     // Runs the level once; the same options give the same output, byte for byte.
     int run(std::ostream& out, std::ostream& err);
 
-    // Called with the controller each time a move line is printed, once the boards have
-    // settled after the move, and once more just before the result line (tests check the
-    // boards there).
-    using MoveObserver = std::function<void(LevelController&)>;
-    void setMoveObserver(MoveObserver observer) { _observer = std::move(observer); }
+    // Called with the controller and true each time a move has settled (after its line is
+    // printed) and when the run ends with the level decided or the moves run out; with false
+    // when the run ends busy at its frame budget. Checks that walk the boards go here.
+    using SettledHook = std::function<void(const LevelController&, bool atRest)>;
+    void setSettledHook(SettledHook hook) { _settled = std::move(hook); }
 
     // Frames stepped by the last run.
     long framesRun() const { return _frames; }
@@ -81,10 +80,10 @@ private:
     long frameNow() const;
 
     RunnerOptions _options;
+    SettledHook _settled;
     std::size_t _nextScripted = 0;
     unsigned long long _startFrame = 0;
     long _frames = 0;
-    MoveObserver _observer;
 };
 
 } // namespace levelrunner

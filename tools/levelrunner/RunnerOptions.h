@@ -21,6 +21,9 @@ struct RunnerOptions {
     static constexpr long kDefaultMaxFrames = 100000;
 
     std::string levelFile;
+    // The level file's bytes, when the level comes from memory rather than from a file
+    // (levelFile then only names it); not set by parse.
+    std::vector<unsigned char> levelBytes;
     // The game's data folder; empty plays with the built-in content set.
     std::string dataFolder;
     // Seeds the process-wide generator (lrand48); the level's own seed comes from its file.

@@ -113,3 +113,55 @@ TEST(ConveyorRules, ABeltPointingOffTheBoardOrIntoAHoleCarriesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// What a belt carries cannot land on a piece or cover that stays where it is: the next cell
+// is no belt, or a belt that waits itself. Then the belt waits, and every belt feeding it.
+TEST(ConveyorRules, ABeltWaitsWhenWhatItCarriesWouldLandOnWhatStays)
+{
+    struct Case {
+        const char* name;
+        bool coverOnMiddleBelt; // the belt (2, 3) holds a cover 111
+        bool pieceAhead;        // the ordinary cell (2, 4) holds a piece 2
+        bool coverAhead;        // the ordinary cell (2, 4) holds a cover 112
+        bool pieceOnMiddleBelt; // the belt (2, 3) holds a piece 3
+        bool firstMoves;
+        bool middleMoves;
+    };
+    const Case cases[] = {
+        {"empty cell ahead", false, false, false, true, true, true},
+        {"piece ahead", false, true, false, true, false, false},
+        {"piece ahead, middle belt empty", false, true, false, false, true, true},
+        {"cover ahead, nothing carries a cover", false, false, true, true, true, true},
+        {"cover ahead, a cover on the middle belt", true, false, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Two belts along row 2, (2, 2) then (2, 3), carrying into the ordinary cell (2, 4).
+        BoardGrid board;
+        board.setFloor(2, 2, 291);
+        board.setFloor(2, 3, 291);
+        board.setPiece(2, 2, 1);
+        if (c.coverOnMiddleBelt) board.setCover(2, 3, 111);
+        if (c.pieceOnMiddleBelt) board.setPiece(2, 3, 3);
+        if (c.pieceAhead) board.setPiece(2, 4, 2);
+        if (c.coverAhead) board.setCover(2, 4, 112);
+        const std::vector<Step> steps = planTurn(board, {{2, 2}, {2, 3}});
+        EXPECT_EQ(steps[0].moves, c.firstMoves);
+        EXPECT_EQ(steps[1].moves, c.middleMoves);
+        applyTurn(board, steps);
+        // Never two of a kind on one cell: every piece and cover is still on the board once.
+        int pieces = 0;
+        int covers = 0;
+        for (int col = 2; col <= 4; ++col) {
+            pieces += board.hasPiece(2, col);
+            covers += board.coverAt(2, col) != 0;
+            EXPECT_EQ(board.cellAt(2, col)->topId, board.coverAt(2, col)) << "column " << col;
+        }
+        EXPECT_EQ(pieces, 1 + c.pieceAhead + c.pieceOnMiddleBelt);
+        EXPECT_EQ(covers, c.coverOnMiddleBelt + c.coverAhead);
+    }
+}
+
+} // namespace

@@ -42,7 +42,7 @@ enum Kinds : unsigned {
 
 // Level designs drawn from a seed: every cell of the chosen kinds' ids with a small
 // chance, the spawn edge against the board's flow, treasure exits along the edge it leads
-// to, belts in closed loops, portals within a board and from each board to the next, and
+// to, belts in loops and lines, portals within a board and from each board to the next, and
 // goals for the kinds laid.
 struct Generated {
     LevelFileBuilder level;
@@ -133,8 +133,8 @@ Generated generate(unsigned kinds, unsigned seed, int boards, int moves, bool ta
                     cell.topId = tops[std::uniform_int_distribution<std::size_t>(0, tops.size() - 1)(rng)];
             }
         if (kinds & kConveyors) {
-            // A loop of four (right, up, left, down) low on the board and a long loop of
-            // two lines above it.
+            // A loop of four (right, up, left, down) low on the board, a long loop of two
+            // lines above it and sometimes an open line between them.
             const int r = std::uniform_int_distribution<int>(1, 2)(rng);
             const int c = std::uniform_int_distribution<int>(1, 6)(rng);
             auto belt = [&board](int row, int col, int16_t id) {
@@ -150,6 +150,12 @@ Generated generate(unsigned kinds, unsigned seed, int boards, int moves, bool ta
             belt(5, 7, 297);
             for (int col = 7; col > 1; --col) belt(6, col, plain ? 294 : 2903);
             belt(6, 1, plain ? 293 : 2900);
+            // An open line across row 4: what reaches its end waits there.
+            if (chance(rng, 50)) {
+                const int16_t line = pick(rng, {291, 295, 2901, 2903});
+                for (int col = 0; col < 9; ++col)
+                    if (!edge.count({4, col})) belt(4, col, line);
+            }
         }
         if ((kinds & kPortals) && flow == 0) {
             // Within the board: column 0's bottom feeds column 8's top when both are open.
@@ -195,7 +201,7 @@ int countOnBoards(const Level& level, CandyAndTargetID id)
 
 // The invariants of a board at rest: every piece in the element layer on its own playable
 // cell, at the cell's centre unless it still bounces from its landing.
-void checkBoards(LevelController& controller, std::vector<std::string>& faults, const std::string& where)
+void checkBoards(const LevelController& controller, std::vector<std::string>& faults, const std::string& where)
 {
     const Level& level = *controller.getLevel();
     for (int position = 0; position < Level::kBoardSlots; ++position) {
@@ -247,12 +253,13 @@ Played play(const Generated& g, long seed)
     int lastScore = 0;
     std::vector<int> lastCollected;
     int call = 0;
-    runner.setMoveObserver([&](LevelController& controller) {
+    runner.setSettledHook([&](const LevelController& controller, bool atRest) {
+        if (!atRest) return;
         const std::string where = "after call " + std::to_string(++call);
         checkBoards(controller, played.faults, where);
         if (controller.score() < lastScore) played.faults.push_back(where + " score went down");
         lastScore = controller.score();
-        const std::vector<LevelTarget>& targets = controller.targets();
+        const std::vector<LevelTarget>& targets = controller.targets_;
         lastCollected.resize(targets.size(), 0);
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const bool spreads = targets[i].id == 40 || targets[i].id == 90;
@@ -307,6 +314,8 @@ const GeneratedCase kCases[] = {
     {"holes_and_flows_with_obstacles", kHoles | kFlows | kObstacles, 13, 1, true},
     {"golden_floor_ice_and_belts", kFloors | kSpecials | kConveyors, 11, 1, true},
 };
+
+void PrintTo(const GeneratedCase& c, std::ostream* os) { *os << c.name; }
 
 class GeneratedLevelsTest : public ::testing::TestWithParam<GeneratedCase> {};
 
