@@ -172,12 +172,16 @@ Generated generate(unsigned kinds, unsigned seed, int boards, int moves, bool ta
     level.addTarget(std::uniform_int_distribution<int>(1, colours)(rng), 15);
     for (int id : goals) level.addTarget(id, tallied ? 99 : std::uniform_int_distribution<int>(1, 6)(rng));
     if (!tallied && chance(rng, 30)) level.addTarget(131, 500);
+    bool infects = false;
     for (int slot = 0; slot < boards; ++slot)
         for (const testsupport::LevelFileCell& cell : level.board(slot).cells) {
             if (!cell.exists) continue;
             if (cell.bottomId == 40) ++g.laid[40];
             if (cell.elementId == 90 || cell.elementId == 100 || cell.elementId == 410) ++g.laid[cell.elementId];
+            if (cell.elementId == 280) infects = true;
         }
+    // An infected piece becomes a rock without giving anything back to the rock goal.
+    if (infects) g.laid.erase(90);
     if ((kinds & kSpecials) && chance(rng, 30)) level.addTarget(pick(rng, {132, 133, 134}), 1);
     return g;
 }
