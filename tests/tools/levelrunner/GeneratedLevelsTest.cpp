@@ -198,7 +198,7 @@ int countOnBoards(const Level& level, CandyAndTargetID id)
     int count = 0;
     for (int position = 0; position < Level::kBoardSlots; ++position)
         if (const Board* board = level.getBoardAtPosition(position))
-            for (const auto& piece : id == CandyId::Ice ? board->bottoms() : board->candies())
+            for (const auto& piece : id == CandyId::Ice || id == CandyId::GoldenFloor ? board->bottoms() : board->candies())
                 if (piece->type == id) ++count;
     return count;
 }
@@ -271,6 +271,13 @@ Played play(const Generated& g, long seed)
                 played.faults.push_back(where + " goal " + std::to_string(targets[i].id) + " went down");
             lastCollected[i] = targets[i].collected;
             // Spreading lays one more and takes one back from the goal, so the tally holds.
+            // Every golden floor laid, from the start on, counts for its goal.
+            if (g.tallied && targets[i].id == CandyId::GoldenFloor) {
+                const int laid = countOnBoards(*controller.getLevel(), CandyId::GoldenFloor);
+                if (targets[i].collected != laid)
+                    played.faults.push_back(where + " golden floor goal counts " + std::to_string(targets[i].collected)
+                                            + " for " + std::to_string(laid) + " laid");
+            }
             if (g.tallied && g.laid.count(targets[i].id)) {
                 const int left = g.laid.at(targets[i].id) - countOnBoards(*controller.getLevel(), targets[i].id);
                 if (targets[i].collected != left)
