@@ -74,22 +74,24 @@ Generated generate(unsigned kinds, unsigned seed, int boards, int moves, bool ta
     std::set<int> goals;
     for (int slot = 0; slot < boards; ++slot) {
         LevelFileBoard& board = level.addBoard(slot);
-        int flow = 0;
-        if (kinds & kFlows) flow = pick(rng, {0, 201, 202, 203, 204});
+        // Pieces fall towards row 0 unless the board flows another way; a cell without a
+        // flow direction holds what stands on it.
+        int flow = FlowDirection::TowardsLowerRow;
+        if (kinds & kFlows) flow = pick(rng, {201, 202, 203, 204, 204});
         // The spawn edge lies against the flow, the treasure exits along the edge it leads to.
         auto spawnCell = [flow](int i) -> std::pair<int, int> {
             switch (flow) {
-            case 203: return {0, i};
-            case 201: return {i, 8};
-            case 202: return {i, 0};
+            case FlowDirection::TowardsHigherRow: return {0, i};
+            case FlowDirection::TowardsLowerColumn: return {i, 8};
+            case FlowDirection::TowardsHigherColumn: return {i, 0};
             default: return {8, i};
             }
         };
         auto exitCell = [flow](int i) -> std::pair<int, int> {
             switch (flow) {
-            case 203: return {8, i};
-            case 201: return {i, 0};
-            case 202: return {i, 8};
+            case FlowDirection::TowardsHigherRow: return {8, i};
+            case FlowDirection::TowardsLowerColumn: return {i, 0};
+            case FlowDirection::TowardsHigherColumn: return {i, 8};
             default: return {0, i};
             }
         };
@@ -157,7 +159,7 @@ Generated generate(unsigned kinds, unsigned seed, int boards, int moves, bool ta
                     if (!edge.count({4, col})) belt(4, col, line);
             }
         }
-        if ((kinds & kPortals) && flow == 0) {
+        if ((kinds & kPortals) && flow == FlowDirection::TowardsLowerRow) {
             // Within the board: column 0's bottom feeds column 8's top when both are open.
             if (board.cell(0, 0).exists && board.cell(7, 8).exists)
                 level.addPortal(slot, {static_cast<int16_t>(slot), 0, 0, static_cast<int16_t>(slot), 8, 7});
@@ -166,7 +168,8 @@ Generated generate(unsigned kinds, unsigned seed, int boards, int moves, bool ta
     if ((kinds & kPortals) && boards > 1) {
         // Across boards: the middle column's bottom of board k feeds the top of board k + 1.
         for (int slot = 0; slot + 1 < boards; ++slot)
-            if (level.board(slot).cell(0, 4).flowDirection == 0 && level.board(slot + 1).cell(8, 4).flowDirection == 0)
+            if (level.board(slot).cell(0, 4).flowDirection == FlowDirection::TowardsLowerRow
+                && level.board(slot + 1).cell(8, 4).flowDirection == FlowDirection::TowardsLowerRow)
                 level.addPortal(slot, {static_cast<int16_t>(slot), 4, 0, static_cast<int16_t>(slot + 1), 4, 8});
     }
     level.addTarget(std::uniform_int_distribution<int>(1, colours)(rng), 15);
