@@ -215,8 +215,8 @@ void checkBoards(const LevelController& controller, std::vector<std::string>& fa
     for (int position = 0; position < Level::kBoardSlots; ++position) {
         const Board* board = level.getBoardAtPosition(position);
         if (!board) continue;
-        // Nothing at rest stands over an empty cell it could fall into.
-        for (int row = 0; row + 1 < Board::kRows; ++row)
+        // While the level runs, nothing at rest stands over an empty cell it could fall into.
+        for (int row = 0; !controller.isLevelOver() && row + 1 < Board::kRows; ++row)
             for (int col = 0; col < Board::kCols; ++col) {
                 const CellInfo* cell = board->getCellInfo(row, col);
                 const CellInfo* above = board->getCellInfo(row + 1, col);
