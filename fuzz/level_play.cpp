@@ -32,8 +32,8 @@ using fuzzbytes::ByteSource;
 using fuzzbytes::put16;
 using fuzzbytes::put32;
 
-// Frames one input may play, and how long a board may stay busy after a move before the
-// run counts as hung (the longest chains of the rules settle far sooner).
+// Frames one input may play, and how long a board may stay busy after a move, scoring
+// nothing, before the run counts as hung (the longest chains of the rules settle far sooner).
 constexpr long kMaxFrames = 1500;
 constexpr long kMaxBusyFrames = 900;
 
@@ -201,15 +201,38 @@ struct Checks {
     // then waits for good, as the rules say.
     bool stuckOnEmptyBoard = false;
 
+    // The score at the last settled move, and whether a run that ended busy scored since:
+    // a long cascade is still under way, not stuck.
+    int settledScore = 0;
+    bool scoredSinceSettled = false;
+    // The pieces still busy when the run ended, one line each.
+    std::string busyPieces;
+
+    void describeBusyPieces(const Board& board)
+    {
+        for (const auto* pieces : {&board.candies(), &board.bottoms(), &board.tops()})
+            for (const auto& piece : *pieces) {
+                if (piece->state == PieceState::Idle) continue;
+                char line[160];
+                std::snprintf(line, sizeof line, "busy piece %d state %d cell %d,%d at (%.1f, %.1f), %zu actions\n",
+                              piece->type, piece->state, piece->row, piece->col, piece->getPosition().x,
+                              piece->getPosition().y, piece->getNumberOfRunningActions());
+                busyPieces += line;
+            }
+    }
+
     void operator()(const LevelController& controller, bool atRest)
     {
         checkCounters(controller);
         if (!atRest) {
             const Board* board = controller.currentBoard();
             stuckOnEmptyBoard = board && !board->hasPlayableCells();
+            scoredSinceSettled = controller.score_ != settledScore;
+            if (board) describeBusyPieces(*board);
             return;
         }
         lastSettled = static_cast<long>(engine::Director::getInstance().getTotalFrames());
+        settledScore = controller.score_;
         const Level* level = controller.getLevel();
         if (!level) return;
         for (int slot = 0; slot < Level::kBoardSlots; ++slot) {
@@ -241,8 +264,8 @@ void play(std::vector<unsigned char> file)
     // the board refuses is always one.
     const long busy = runner.framesRun() - checks.lastSettled;
     const bool refused = err.str().find("refuses") != std::string::npos;
-    if (refused || (busy > kMaxBusyFrames && !checks.stuckOnEmptyBoard)) {
-        std::fprintf(stderr, "level_play: hang\n%s%s", lines.c_str(), err.str().c_str());
+    if (refused || (busy > kMaxBusyFrames && !checks.stuckOnEmptyBoard && !checks.scoredSinceSettled)) {
+        std::fprintf(stderr, "level_play: hang\n%s%s%s", lines.c_str(), err.str().c_str(), checks.busyPieces.c_str());
         std::abort();
     }
 }

@@ -25,10 +25,30 @@ CellPos nextCell(CellPos belt, CandyAndTargetID beltId)
 
 namespace {
 
+// Belts are taken in the order the level file lists the cells: top row first, then from
+// the left.
+bool readsBefore(CellPos a, CellPos b) { return a.row > b.row || (a.row == b.row && a.col < b.col); }
+
+// Whether another belt that comes before `belt` carries into the same cell and has a piece
+// (or a cover) there to carry: two belts never deliver into one cell in one turn, so the
+// later one waits.
+bool earlierBeltFeedsTheSameCell(const IBoardView& board, CellPos belt, CellPos target, bool piece, bool cover)
+{
+    const CellPos sides[] = {{target.row + 1, target.col}, {target.row - 1, target.col},
+                             {target.row, target.col - 1}, {target.row, target.col + 1}};
+    for (const CellPos& other : sides) {
+        if (other == belt || !readsBefore(other, belt) || !board.cellAt(other)) continue;
+        if (nextCell(other, board.floorAt(other.row, other.col)) != target) continue;
+        if ((piece && board.hasPiece(other.row, other.col)) || (cover && board.coverAt(other.row, other.col) != 0)) return true;
+    }
+    return false;
+}
+
 // The step of one belt, looking `depth` belts further along the chain it feeds. What the
 // belt carries lands on the next cell; when that cell is no belt, or a belt that cannot move
 // on, whatever stands there stays, so a belt whose piece (or cover) would land on another
-// piece (or cover) waits this turn. A chain longer than the board is a closed loop, which
+// piece (or cover) waits this turn, as does a belt that another, earlier listed belt beats
+// to the same cell. A chain longer than the board is a closed loop, which
 // always turns.
 Step planAlong(const IBoardView& board, CellPos belt, int depth)
 {
@@ -43,7 +63,8 @@ Step planAlong(const IBoardView& board, CellPos belt, int depth)
     const bool nextMovesOn = depth >= BoardGrid::kCellCount || planAlong(board, s.to, depth + 1).moves;
     const bool pieceMeetsPiece = s.carriesPiece && board.hasPiece(s.to.row, s.to.col);
     const bool coverMeetsCover = s.carriesCover && board.coverAt(s.to.row, s.to.col) != 0;
-    if (!nextMovesOn && (pieceMeetsPiece || coverMeetsCover)) {
+    if ((!nextMovesOn && (pieceMeetsPiece || coverMeetsCover))
+        || earlierBeltFeedsTheSameCell(board, belt, s.to, s.carriesPiece, s.carriesCover)) {
         s.carriesPiece = false;
         s.carriesCover = false;
         s.coverId = 0;

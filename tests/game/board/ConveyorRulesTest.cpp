@@ -165,3 +165,43 @@ TEST(ConveyorRules, ABeltWaitsWhenWhatItCarriesWouldLandOnWhatStays)
 }
 
 } // namespace
+
+namespace {
+
+// Two belts carrying into one cell: the one listed first in the level file (higher row,
+// then lower column) delivers; the other waits while the first has something to bring.
+TEST(ConveyorRules, OfTwoBeltsCarryingIntoOneCellTheFirstListedDelivers)
+{
+    struct Case {
+        const char* name;
+        bool pieceOnUpperBelt;
+        bool coverOnUpperBelt;
+        bool upperMoves;
+        bool sideMoves;
+        CandyAndTargetID pieceAtMeeting; // on (2, 4) after the turn
+    };
+    const Case cases[] = {
+        {"both carry a piece", true, false, true, false, 1},
+        {"the first is empty", false, false, true, true, 2},
+        {"the first carries only a cover", false, true, true, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // (3, 4) carries down and (2, 3) carries right, both into the ordinary cell (2, 4).
+        BoardGrid board;
+        board.setFloor(3, 4, 293);
+        board.setFloor(2, 3, 291);
+        if (c.pieceOnUpperBelt) board.setPiece(3, 4, 1);
+        if (c.coverOnUpperBelt) board.setCover(3, 4, 111);
+        board.setPiece(2, 3, 2);
+        const std::vector<Step> steps = planTurn(board, {{2, 3}, {3, 4}});
+        EXPECT_EQ(steps[1].moves, c.upperMoves);
+        EXPECT_EQ(steps[0].moves, c.sideMoves);
+        applyTurn(board, steps);
+        EXPECT_EQ(board.pieceAt(2, 4), c.pieceAtMeeting);
+        const int pieces = board.hasPiece(3, 4) + board.hasPiece(2, 3) + board.hasPiece(2, 4);
+        EXPECT_EQ(pieces, 1 + c.pieceOnUpperBelt) << "no piece lost";
+    }
+}
+
+} // namespace
