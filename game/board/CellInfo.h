@@ -17,7 +17,7 @@ enum class Location : int {
     BottomRight = 7,
 };
 
-// Where pieces leave a cell (a cell field, not a piece id). None: they fall towards row 0.
+// Where pieces leave a cell (a cell field, not a piece id). None: they stay; such a cell feeds no neighbour.
 struct FlowDirection {
     static constexpr int None = 0;
     static constexpr int TowardsLowerColumn = 201;
