@@ -17,7 +17,8 @@ enum class Location : int {
     BottomRight = 7,
 };
 
-// Where pieces leave a cell (a cell field, not a piece id). None: they stay; such a cell feeds no neighbour.
+// Where pieces leave a cell (a cell field, not a piece id). None: they stay, and the cell
+// feeds no neighbour.
 struct FlowDirection {
     static constexpr int None = 0;
     static constexpr int TowardsLowerColumn = 201;
