@@ -176,8 +176,10 @@ void checkList(const Board& board, int slot, const std::vector<engine::RefPtr<Bo
         if (atRest(*piece)) {
             const engine::Vec2 centre = BoxSprite::cellCentre(row, col);
             const engine::Vec2 at = piece->getPosition();
-            if (std::abs(at.x - centre.x) > 0.5f || std::abs(at.y - centre.y) > 0.5f)
+            if (std::abs(at.x - centre.x) > 0.5f || std::abs(at.y - centre.y) > 0.5f) {
+                std::fprintf(stderr, "level_play: piece %d at (%.1f, %.1f)\n", piece->type, at.x, at.y);
                 fail("piece at rest away from its cell", slot, row, col);
+            }
         }
     }
 }
