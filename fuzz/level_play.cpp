@@ -155,7 +155,7 @@ bool atRest(const BoxSprite& piece)
 // One list of a board: every piece on a cell of the board that is not a hole, one per
 // cell, found there by the board, and at its cell's centre when at rest.
 void checkList(const Board& board, int slot, const std::vector<engine::RefPtr<BoxSprite>>& pieces,
-               BoxSprite* (Board::*find)(int, int) const, bool onePerCell)
+               BoxSprite* (Board::*find)(int, int) const, bool onePerCell, bool levelOver)
 {
     std::array<int, Board::kCellCount> count{};
     for (const auto& piece : pieces) {
@@ -173,11 +173,15 @@ void checkList(const Board& board, int slot, const std::vector<engine::RefPtr<Bo
             fail("two pieces on one cell", slot, row, col);
         }
         if (!(board.*find)(row, col)) fail("piece its board does not find", slot, row, col);
-        if (atRest(*piece)) {
+        // Once the level is lost or won the board is left as it stands: what a move was
+        // doing when the level ended is not finished.
+        if (atRest(*piece) && !levelOver) {
             const engine::Vec2 centre = BoxSprite::cellCentre(row, col);
             const engine::Vec2 at = piece->getPosition();
-            if (std::abs(at.x - centre.x) > 0.5f || std::abs(at.y - centre.y) > 0.5f)
+            if (std::abs(at.x - centre.x) > 0.5f || std::abs(at.y - centre.y) > 0.5f) {
+                std::fprintf(stderr, "level_play: piece %d at (%.1f, %.1f)\n", piece->type, at.x, at.y);
                 fail("piece at rest away from its cell", slot, row, col);
+            }
         }
     }
 }
@@ -238,9 +242,9 @@ struct Checks {
         for (int slot = 0; slot < Level::kBoardSlots; ++slot) {
             const Board* board = level->getBoard(slot);
             if (!board) continue;
-            checkList(*board, slot, board->candies(), &Board::getCandy, true);
-            checkList(*board, slot, board->bottoms(), &Board::getBottom, false);
-            checkList(*board, slot, board->tops(), &Board::getTop, false);
+            checkList(*board, slot, board->candies(), &Board::getCandy, true, controller.isLevelOver());
+            checkList(*board, slot, board->bottoms(), &Board::getBottom, false, controller.isLevelOver());
+            checkList(*board, slot, board->tops(), &Board::getTop, false, controller.isLevelOver());
         }
     }
 };
