@@ -215,7 +215,7 @@ public:
     bool isEnableCreateButterflyByRound() const { return _butterflyByRound; }
     bool isDesignButterflyLevel() const { return _hasButterflies; }
 
-    // ===== Specials and combinations (SpecialItemLogic.cpp) =====
+    // ===== Specials and combinations (BlastLogic.cpp) =====
     // The effect of special `id` going off at (row, col); other ids do nothing.
     void doSpecialItemLogic(int id, int row, int col);
     // A swap of two specials (or a colour bomb with a coloured piece), result code 3-12 of
@@ -327,7 +327,7 @@ private:
     engine::RefPtr<engine::EventListener> _touchListener;
     bool _touchInProgress = false;
 
-    // Further state of the specials (SpecialItemLogic.cpp).
+    // Further state of the specials (BlastLogic.cpp).
 
     // Further state of the end of turn and reshuffles (BoardTurns.cpp).
     // Takes `old` off the board without its destroy flow and makes a piece of `id` on its cell.

@@ -1,4 +1,4 @@
-#include "game/board/SpecialItemLogic.h"
+#include "game/board/BlastLogic.h"
 
 #include "game/board/BlastAreas.h"
 #include "game/board/BlastChain.h"

@@ -1,5 +1,5 @@
 // What specials do when they go off, and the combinations of two swapped specials.
-#include "game/board/SpecialItemLogic.h"
+#include "game/board/BlastLogic.h"
 
 #include "game/board/BlastAreas.h"
 #include "game/board/Board.h"
