@@ -26,15 +26,7 @@ LevelManager& playedManager()
     (void)ready;
     LevelManager& manager = LevelManager::getInstance();
     manager.reset();
-    manager.levelCount = kLevels;
-    manager.towerLevelCount = kTowerLevels;
-    manager.levelStars.assign(kLevels, 0);
-    manager.levelScores.assign(kLevels, 0);
-    manager.thirdStarByAd.assign(kLevels, false);
-    manager.loseVideoCanPop.assign(kLevels, true);
-    manager.towerStars.assign(kTowerLevels, 0);
-    manager.towerScores.assign(kTowerLevels, 0);
-    manager.towerThirdStarByAd.assign(kTowerLevels, false);
+    manager.setLevelCounts(kLevels, kTowerLevels);
     manager.unlockedLevel = kLevels;
     manager.towerUnlockedLevel = kTowerLevels;
     for (int n = 1; n <= kLevels; ++n) {

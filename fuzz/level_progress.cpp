@@ -19,15 +19,7 @@ constexpr int kTowerLevels = 12;
 void sizeFor(LevelManager& manager)
 {
     manager.reset();
-    manager.levelCount = kLevels;
-    manager.towerLevelCount = kTowerLevels;
-    manager.levelStars.assign(kLevels, 0);
-    manager.levelScores.assign(kLevels, 0);
-    manager.thirdStarByAd.assign(kLevels, false);
-    manager.loseVideoCanPop.assign(kLevels, true);
-    manager.towerStars.assign(kTowerLevels, 0);
-    manager.towerScores.assign(kTowerLevels, 0);
-    manager.towerThirdStarByAd.assign(kTowerLevels, false);
+    manager.setLevelCounts(kLevels, kTowerLevels);
 }
 
 void check(bool condition)

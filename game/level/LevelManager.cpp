@@ -176,10 +176,19 @@ LevelManager::LevelManager()
 void LevelManager::reset()
 {
     *this = LevelManager(Fresh{});
+    int levels = levelCount;
+    int towerLevels = towerLevelCount;
     if (const auto* general = qen::RunDataManager::getInstance().getRunData<qen::RDGeneralData>()) {
-        levelCount = std::max(general->getGeneralData().f18, 0);
-        towerLevelCount = std::max(general->getGeneralData().f19, 0);
+        levels = general->getGeneralData().f18;
+        towerLevels = general->getGeneralData().f19;
     }
+    setLevelCounts(levels, towerLevels);
+}
+
+void LevelManager::setLevelCounts(int normalLevels, int towerCount)
+{
+    levelCount = std::max(normalLevels, 0);
+    towerLevelCount = std::max(towerCount, 0);
     const auto levels = static_cast<std::size_t>(levelCount);
     const auto towerLevels = static_cast<std::size_t>(towerLevelCount);
     levelStars.assign(levels, 0);

@@ -60,6 +60,9 @@ public:
     // counts read again from the general run-data record (0 while it is not loaded) and the
     // per-level lists sized to them.
     void reset();
+    // Sets how many normal and tower levels there are and sizes every per-level list to
+    // them, each entry at its initial value.
+    void setLevelCounts(int levels, int towerLevels);
 
     // --- Persistence -----------------------------------------------------------------------
 
